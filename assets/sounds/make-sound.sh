@@ -135,6 +135,7 @@ fi
 sox -m "${layers[@]}" -v 0 "$work/0.wav" "$work/mix.wav" "${reverb[@]}" highpass 60 lowpass 9000
 
 # The filters weigh the mix as an ear does. The statistics skip their first half second.
+declare level peak
 measure level 'RMS Pk' highpass 120 treble 4 1500 pad 0.5
 measure peak 'Pk lev'
 toLoudness=$((100 * loudnessLevels[$loudness] - level))
