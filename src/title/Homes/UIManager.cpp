@@ -32,12 +32,21 @@ void UIManager::setStatus(Status status) {
         setTouchVisible(true);
     } else if (status == Status::consent) {
         setConsentStatus();
+    } else if (status == Status::rate) {
+        showRateBoard();
+    } else if (status == Status::option) {
+        showOptionBoard();
     }
 }
 
 void UIManager::touchListener(const Touch& touch) {
-    if (engine.status() == Status::consent && consentBoard) {
+    const Status status = engine.status();
+    if (status == Status::consent && consentBoard) {
         consentBoard->touchListener(touch);
+    } else if (status == Status::rate && rateBoard) {
+        rateBoard->touchListener(touch);
+    } else if (status == Status::option && optionBoard) {
+        optionBoard->touchListener(touch);
     }
 }
 
@@ -59,6 +68,20 @@ void UIManager::showConsentBoard() {
 
 void UIManager::showAttBoard() {
     attBoard.emplace(*this);
+}
+
+void UIManager::showRateBoard() {
+    if (rateBoard) {
+        rateBoard->clearSelf();
+    }
+    rateBoard.emplace(*this);
+}
+
+void UIManager::showOptionBoard() {
+    if (!optionBoard) {
+        optionBoard.emplace(*this);
+    }
+    optionBoard->setBoardVisible(true);
 }
 
 void UIManager::setAttStatus(std::string_view answer) {

@@ -2,6 +2,8 @@
 
 #include "title/Homes/AttBoard.h"
 #include "title/Homes/ConsentBoard.h"
+#include "title/Homes/OptionBoard.h"
+#include "title/Homes/RateBoard.h"
 #include "title/Homes/Status.h"
 
 #include <optional>
@@ -35,6 +37,8 @@ private:
     void setConsentStatus();
     void showConsentBoard();
     void showAttBoard();
+    void showRateBoard();
+    void showOptionBoard();
     void setTouchVisible(bool isShown);
     void setTitleVisible(bool isShown);
 
@@ -43,6 +47,8 @@ private:
     platform::Text touchText;
     std::optional<AttBoard> attBoard;
     std::optional<ConsentBoard> consentBoard;
+    std::optional<RateBoard> rateBoard;
+    std::optional<OptionBoard> optionBoard;
 };
 
 } // namespace Homes
