@@ -17,7 +17,8 @@ Item::Item(Hub& hub, Info& info)
     const double icon = layout::icon();
     const double margin = icon / 4;
     const double width = layout::columnWidth();
-    const Box box{meta().pos.screen.right() - width / 2, meta().y0 + (info.index() - 2) * spacing - icon / 2, width, icon};
+    const Box box{meta().pos.screen.right() - width / 2, meta().y0 + (info.index() - 2) * spacing - icon / 2, width,
+                  icon};
 
     addImage(sprites().getUnit(id(), {}, {box.left() + margin + icon / 2, box.y}, icon));
     const Text price = newText({}, std::to_string(cost), {box.left() + 1.5 * margin + icon, box.y}, {.size = icon});

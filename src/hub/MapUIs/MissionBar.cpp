@@ -12,8 +12,8 @@ using namespace platform;
 using namespace shell;
 
 MissionBar::MissionBar(int number, const Data::LayoutBox& column)
-    : number(number),
-      box{column.x, column.top() + (1.25 * number + 0.25) * layout::row(), 0.85 * column.width, layout::row()} {
+    : number(number), box{column.x, column.top() + (1.25 * number + 0.25) * layout::row(), 0.85 * column.width,
+                          layout::row()} {
     const double icon = layout::icon();
     image = addImage(sprites().getUnit("coin", {}, {box.left() + icon / 2, box.y}, icon));
     count = addImage(newText({}, "0", {box.right(), box.y}, {.size = icon}).setAnchor(1, 0.5));

@@ -36,7 +36,8 @@ Rect newColumnFrame(Box column) {
 Misson::Misson() : Misson(leftColumn()) {}
 
 Misson::Misson(const Data::LayoutBox& column)
-    : base(addImage(newColumnFrame(column))), bars{MissionBar(1, column), MissionBar(2, column), MissionBar(3, column)} {
+    : base(addImage(newColumnFrame(column))), bars{MissionBar(1, column), MissionBar(2, column),
+                                                   MissionBar(3, column)} {
     const double icon = layout::icon();
     const Text name = newText({}, "MISSIONS", {column.x, column.top() + icon / 4}, {.size = icon}).setAnchor(0.5, 0);
     addImage(Commons::fitText(name, 0.8 * column.width));
