@@ -17,9 +17,9 @@ UnitScroller::UnitScroller(Maps::Hub& hub, Group group)
 }
 
 void UnitScroller::drawStall(Group layer) {
-    constexpr double height = 440;
-    constexpr double lift = 8; // The awning is taller than the counter.
-    newImage(layer, "Res/UIs/stall.png", meta().centre() - Point{0, lift}).setSize({layout::stallWidth(), height});
+    const double scale = meta().pos.scale;
+    const Point lift{0, 8 * scale}; // The awning is taller than the counter.
+    newImage(layer, "Res/UIs/stall.png", meta().centre() - lift).setSize({layout::stallWidth(), 440 * scale});
 }
 
 void UnitScroller::setGroupTarget(int kind) {
