@@ -184,6 +184,20 @@ TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
     EXPECT_EQ(battle.saved("gamefile.json")["adsCount"], Value(4));
 }
 
+TEST(Battle, OneInFourGoesBackToALevelAlreadyReached) {
+    // The first levels' blocks are drawn with the frame of the level's number, and only the first has none.
+    Battle battle({}, {{"gamefile.json", R"({"level": 3})"}});
+    std::map<int, int> played;
+    for (int round = 0; round < 600; ++round) {
+        const auto block = battle.look().sprite("tile");
+        ++played[block ? block->frame : 1];
+        battle.enter();
+    }
+    EXPECT_THAT(played, ElementsAre(testing::Key(1), testing::Key(2), testing::Key(3)));
+    EXPECT_NEAR(played[3], 500, 30);
+    EXPECT_EQ(battle.saved("gamefile.json")["level"], Value(3));
+}
+
 TEST(Battle, AnItemIsPaidAtOnceAndRunsForItsTimeOfPlay) {
     Battle battle({}, {{"gamefile.json", R"({"item1": 0, "item3": 2})"}});
     battle.runToSprite("item3");

@@ -7,7 +7,7 @@
 namespace GameUIs {
 
 /// The dark, translucent frame of the HUD's boxes.
-platform::Rect newFrame(platform::Group layer, const platform::Box& box, platform::Color stroke);
+platform::Rect newFrame(platform::Group layer, const platform::Box& box, double opacity, platform::Color stroke);
 
 /// A box of the HUD, with a small caption and a large value. It is hidden at first.
 class Gauge {

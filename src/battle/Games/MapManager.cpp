@@ -56,7 +56,7 @@ MapManager::Limits MapManager::initLimits() const {
 void MapManager::initFloor() const {
     constexpr Color ground = rgb(0x1b1730);
     constexpr Color seam = rgb(0x262140);
-    constexpr Color rim = rgb(0x6a6687);
+    constexpr Color rim = rgb(0x9c98b5);
     const double line = meta().uis.width;
     const Box& map = pos.map;
 
