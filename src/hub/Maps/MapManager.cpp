@@ -26,7 +26,6 @@ void MapManager::startPlay() {
 }
 
 void MapManager::readyPlay() {
-    uiManager.readyPlay();
     if (uiManager.mission().isComplete()) {
         setStatus(Status::level);
     } else {

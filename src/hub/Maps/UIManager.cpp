@@ -34,6 +34,8 @@ UIManager::UIManager(Hub& engine)
       level(meta().uis.level, [] { return user().games().level; }) {}
 
 void UIManager::startPlay() {
+    // With the panels, or the outer tiles would show through the items while the scene blends in.
+    setMaskVisible(true);
     missions.startPlay();
     for (Info& info : infos) {
         info.startPlay();

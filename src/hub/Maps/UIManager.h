@@ -17,7 +17,6 @@ public:
     explicit UIManager(Hub& engine);
 
     void startPlay();
-    void readyPlay() const { setMaskVisible(true); }
     void hidePlay() const { setMaskVisible(false); }
     void setStatus(Hub::Status status);
 
