@@ -45,8 +45,18 @@ void addSounds(Data::SoundManager& sounds) {
     sounds.initHomes();
     sounds.initStages();
     sounds.initShops();
-    sounds.addGroup("Stages",
-                    {{"alarm"}, {"potionBoard"}, {"sceneButton"}, {"timeout"}, {"title", 3}, {"touch"}, {"tutorial", 2}});
+    sounds.addGroup(
+        "Stages", {{"alarm"}, {"potionBoard"}, {"sceneButton"}, {"timeout"}, {"title", 3}, {"touch"}, {"tutorial", 2}});
+    sounds.addGroup("Arena", {{"addCoin"},
+                              {"boost"},
+                              {"cease"},
+                              {"runAway", 2},
+                              {"sparked"},
+                              {"starArrive"},
+                              {"starStart"},
+                              {.name = "unfrozen", .count = 3, .first = 2},
+                              {"userCollide"},
+                              {"userFly"}});
 }
 
 } // namespace

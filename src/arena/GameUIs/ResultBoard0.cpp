@@ -27,7 +27,8 @@ double unit() {
 
 ResultBoard0::ResultBoard0(Commons::Screen& battle, Group unitGroup)
     : Board(battle), unitGroup(unitGroup), rowY(meta().pos.frame.y + 0.1 * meta().pos.frame.height + 0.15 * unit()),
-      coin(sprites().getSprite("button", images, {meta().pos.frame.x, rowY}).setSequence("coin").fitWidth(0.2 * unit())),
+      coin(
+          sprites().getSprite("button", images, {meta().pos.frame.x, rowY}).setSequence("coin").fitWidth(0.2 * unit())),
       costText(newEmbossedText(images, {}, {coin.x() - 0.025 * unit(), rowY},
                                {.size = 0.1 * unit(), .emboss = Emboss{.highlight = black, .shadow = black}})),
       coinScale(coin.xScale()), stars({coin.x(), rowY + 3 * levelBadge().pos.image.width}) {

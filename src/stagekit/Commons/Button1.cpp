@@ -28,7 +28,9 @@ void Button1::setEnabled(bool isOn) {
     cancel(tag);
     isEnabled = isOn;
     if (isOn) {
-        animate(base.show()).after(300ms).yTo(box.y).over(200ms).tagged(tag).then(*this, [this] { isCompleted = true; });
+        animate(base.show()).after(300ms).yTo(box.y).over(200ms).tagged(tag).then(*this, [this] {
+            isCompleted = true;
+        });
     } else {
         isCompleted = false;
         animate(base).yTo(startY).over(200ms).tagged(tag);

@@ -69,7 +69,9 @@ void Score::redraw(Millis time) {
         return;
     }
     bar.setVisible(hasLength || bar.isVisible());
-    animate(bar).to(Property::width, width).over(time).tagged(tag).then(*this, [this, hasLength] { bar.setVisible(hasLength); });
+    animate(bar).to(Property::width, width).over(time).tagged(tag).then(*this, [this, hasLength] {
+        bar.setVisible(hasLength);
+    });
 }
 
 } // namespace Commons

@@ -9,7 +9,8 @@ namespace {
 /// The star bar has the counter's usual place, so it goes one row down, under the badge and the bar.
 Data::LayoutBox secondRow() {
     const auto& uis = shell::meta().uis;
-    return {uis.level.left() + uis.coin.width / 2, uis.coin.y + 1.25 * uis.coin.height, uis.coin.width, uis.coin.height};
+    return {uis.level.left() + uis.coin.width / 2, uis.coin.y + 1.25 * uis.coin.height, uis.coin.width,
+            uis.coin.height};
 }
 
 } // namespace

@@ -34,8 +34,8 @@ bool isAllPurchased() {
 const std::vector<Tutorial0::Step>& Tutorial0::steps(Region region) {
     static const std::array<std::vector<Step>, 4> byRegion{{
         {Text{"welcome"}, Text{"intro"}, Text{"potion"}, Text{"gotoStage"}, Arrow::right},
-        {Text{"stage"}, Text{"display"}, Text{"count"}, Text{"level1"}, Text{"nextLevel"}, Text{"gotoShop"}, Arrow::left,
-         Goto{Region::shop}, Text{"levelUp"}, Text{"luck"}},
+        {Text{"stage"}, Text{"display"}, Text{"count"}, Text{"level1"}, Text{"nextLevel"}, Text{"gotoShop"},
+         Arrow::left, Goto{Region::shop}, Text{"levelUp"}, Text{"luck"}},
         {Text{"shop"}, Text{"costume"}, Text{"funds"}, Text{"purchase"}, Pause{Status::tutorial2}, Text{"ready"},
          Text{"gotoGame"}, Arrow::right},
         {Text{"region"}, Text{"ice"}, Text{"bottle"}, Text{"limit"}, Text{"freeze"}, Text{"unfrozen"}, Text{"option"},

@@ -1,8 +1,7 @@
 #include "stagekit/Data/StageTables.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Data {
@@ -47,7 +46,8 @@ StageRow toStage(const Table::Row& row, int number, int mobTypes) {
         row.require(type >= 1 && type <= mobTypes, fmt::format("the mob type {} is unknown", type));
     }
     row.require(stage.percentage.size() == stage.mobs.size(), "percentage does not give one weight for each mob");
-    row.require(!stage.mobs.empty() && std::ranges::min(stage.percentage) >= 0 && std::ranges::max(stage.percentage) > 0,
+    row.require(!stage.mobs.empty() && std::ranges::min(stage.percentage) >= 0 &&
+                    std::ranges::max(stage.percentage) > 0,
                 "the weights are negative or all 0");
     row.require(stage.mobCount.lowest >= 1 && stage.mobCount.highest <= StageTables::mostMobs,
                 fmt::format("mobCount is not within 1 to {}", StageTables::mostMobs));
@@ -87,11 +87,13 @@ Color toColor(const Table::Row& row) {
 } // namespace
 
 StageTables::StageTables(Resources& resources)
-    : Script(resources, {"Res/Stages/"}), mobs(load(resources, "mob", {"name", "class", "speed", "reward", "size"}, toMob)),
+    : Script(resources, {"Res/Stages/"}),
+      mobs(load(resources, "mob", {"name", "class", "speed", "reward", "size"}, toMob)),
       stages(loadStages(resources, mobs.size())),
       blockRows(Table(resources, folder, "block", {"layout", "x", "y", "w", "h", "xd", "yd"}), toBlock),
       hatCosts(loadCosts(resources, Part::hat)), cloakCosts(loadCosts(resources, Part::cloak)),
-      broomCosts(loadCosts(resources, Part::broom)), cloakColors(load(resources, "cloak", {"c1", "c2", "c3"}, toColor)) {
+      broomCosts(loadCosts(resources, Part::broom)),
+      cloakColors(load(resources, "cloak", {"c1", "c2", "c3"}, toColor)) {
     // A mob without a text for its name throws here.
     for (const ArenaMobRow& row : mobs) {
         getText(row.name, langs.front());
@@ -100,7 +102,8 @@ StageTables::StageTables(Resources& resources)
 
 std::vector<BlockRow> StageTables::blocks(int layout) const {
     std::vector<BlockRow> rows;
-    std::ranges::copy_if(blockRows, std::back_inserter(rows), [layout](const BlockRow& row) { return row.layout == layout; });
+    std::ranges::copy_if(blockRows, std::back_inserter(rows),
+                         [layout](const BlockRow& row) { return row.layout == layout; });
     return rows;
 }
 
