@@ -3,6 +3,7 @@
 #include "apps/config.h"
 #include "apps/game/Game.h"
 #include "apps/stages/Stages.h"
+#include "workbench/ArenaDrag.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace workbench {
 const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> entries{
         // In the order in which they are listed.
+        {"arena-drag", "Arena battles steered by dragging, with the paged tutorial", startArenaDrag},
     };
     return entries;
 }

@@ -1,11 +1,16 @@
 #include "apps/stages/Stages.h"
-#include "shell/Scenes/Blank.h"
-#include "shell/Services.h"
+#include "arena/Games/GameManager1.h"
+#include "arena/Sheets.h"
+#include "shell/Scenes/SceneShell.h"
 
 void apps::addArenaSheets() {
-    shell::sprites().addMob0();
+    arena::addSheets();
 }
 
 void apps::addArenaScene() {
-    shell::addScene("Scenes.Game", std::make_unique<Scenes::Blank>());
+    const auto makeManager = [](platform::Group view) {
+        return std::make_unique<Games::GameManager1>(platform::newGroup(view), Games::GameManager1::Control::finger);
+    };
+    shell::addScene("Scenes.Game",
+                    std::make_unique<Scenes::SceneShell>(makeManager, Scenes::SceneShell::Errors::reported));
 }

@@ -13,6 +13,17 @@ namespace {
 constexpr const char* arrowTag = "tutorialArrow";
 constexpr const char* cursorTag = "cursorTag";
 
+/// Its tail is a square standing on a corner: outlined behind the box, and plain in front to join the two.
+void addSpeechBox(Group layer, const Box& box, double unit) {
+    const double outline = 1.5 * meta().uis.width;
+    const Box tail{box.left() + outline, box.bottom() - 1.25 * unit, 0.75 * unit, 0.75 * unit};
+    const auto addTail = [&] { return newRoundedRect(layer, tail, outline).setRotation(45); };
+
+    addTail().setStroke(2 * outline, palette::ink);
+    newRoundedRect(layer, box, 0.75 * unit).setStroke(outline, palette::ink);
+    addTail();
+}
+
 } // namespace
 
 GuideFigure::GuideFigure(std::function<void()> onReady) : onReady(std::move(onReady)), speaker(newGroup()) {
@@ -21,7 +32,7 @@ GuideFigure::GuideFigure(std::function<void()> onReady) : onReady(std::move(onRe
     const double unit = meta().uis.score.height;
     const Box box{button.x + 6 * unit + side, button.y - side - 2.5 * unit, 10 * unit, 5 * unit};
 
-    newRoundedRect(speaker, box, 0.75 * unit).setStroke(1.5 * meta().uis.width, palette::ink);
+    addSpeechBox(speaker, box, unit);
     hat = sprites().getSprite("tutorial", speaker, {button.x + side / 2, button.y - side});
     hat.setSequence("hat").fitWidth(1.5 * side);
 

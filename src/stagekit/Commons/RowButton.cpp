@@ -9,7 +9,7 @@ using namespace platform;
 RowButton::RowButton(Group layer, std::string_view sequence, std::string labelKey, Point at, double width)
     : labelKey(std::move(labelKey)),
       image(shell::sprites().getSprite("button3", layer, at).setSequence(sequence).fitWidth(width)),
-      label(newEmbossedText(layer, {}, at, {.size = 0.15 * width})) {
+      label(newEmbossedText(layer, {}, at, {.size = 0.14 * width})) {
     // The face has its mark at the left end.
     label.setX(at.x + 0.085 * width);
     setLook(Look::normal);
