@@ -8,6 +8,10 @@ namespace platform {
 Value::Value(Record members) : content(std::move(members)) {}
 
 bool Value::operator==(const Value& other) const {
+    if (isRecord() && other.isRecord()) {
+        const auto& members = std::get<Record>(content);
+        return std::ranges::is_permutation(members, std::get<Record>(other.content));
+    }
     return content == other.content;
 }
 

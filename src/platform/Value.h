@@ -31,6 +31,7 @@ public:
     Value(Array items) : content(std::move(items)) {}
     Value(Record members);
 
+    /// The order of a record's keys does not count.
     bool operator==(const Value& other) const;
 
     bool isNull() const { return std::holds_alternative<std::monostate>(content); }
