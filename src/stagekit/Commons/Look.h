@@ -12,7 +12,4 @@ bool isOn(const platform::Box& box, platform::Point point);
 /// A dark, outlined plate for a number.
 platform::Rect newPlate(platform::Group layer, const platform::Box& box, double cornerRadius);
 
-/// Shows a line on a plate in the middle of the screen, above everything, and fades it out.
-void showNotice(const std::string& line);
-
 } // namespace Commons

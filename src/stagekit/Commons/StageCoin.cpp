@@ -6,11 +6,14 @@ namespace Commons {
 
 namespace {
 
-/// The star bar has the counter's usual place, so it goes one row down, under the badge and the bar.
+/// The star bar has the counter's usual place, so it goes one row down, under the badge and the bar. There it
+/// is a little smaller, to stay clear of the shop's category buttons and the guide's box.
 Data::LayoutBox secondRow() {
+    constexpr double scale = 0.8;
+
     const auto& uis = shell::meta().uis;
-    return {uis.level.left() + uis.coin.width / 2, uis.coin.y + 1.25 * uis.coin.height, uis.coin.width,
-            uis.coin.height};
+    const double width = scale * uis.coin.width;
+    return {uis.level.left() + width / 2, uis.coin.y + 1.07 * uis.coin.height, width, scale * uis.coin.height};
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "stagekit/Data/StageRecord.h"
 
-#include "stagekit/Commons/Look.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>
@@ -132,8 +131,7 @@ bool StageRecord::purchase(Part part, int id) {
 }
 
 void StageRecord::showWarn(std::string_view word) {
-    sounds().sound("error1");
-    Commons::showNotice(script(std::string(word) + "Warn"));
+    meta().showError(word);
 }
 
 void StageRecord::loadGame() {

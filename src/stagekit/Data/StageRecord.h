@@ -73,7 +73,7 @@ public:
     /// then tried on, and worn at once if nothing of its kind was. Returns whether it was bought.
     bool purchase(Part part, int id);
 
-    /// Shows the text `word` + "Warn", for "coin" or "reward".
+    /// Tells the player of too few coins ("coin") or of a missing video ("reward").
     static void showWarn(std::string_view word);
 
 private:

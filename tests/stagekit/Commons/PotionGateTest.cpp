@@ -66,6 +66,21 @@ TEST(PotionGate, EveryEndOfTheVideoOpensOneScene) {
     }
 }
 
+TEST(PotionGate, VideoClosedEarlyOnTheTitleShowsTheTitleAnew) {
+    const char* dressed = R"({"potion": {"count": 0}, "user": {"item": {"hat": 1, "cloak": 1, "broom": 1}}})";
+    support::Play play("stages", {}, {{support::WidgetBench::recordFile, dressed}});
+    play.runToScene("Scenes.Home");
+    for (int round = 0; round < 2; ++round) {
+        play.run(2s);
+        play.tap({320, 300});
+        play.run(600ms);
+        ASSERT_TRUE(play.look().picture("Res/UIs/jar.png"));
+        play.tap(yes);
+        play.run(1s);
+        play.ad(AdEvent::closed);
+    }
+}
+
 TEST(PotionGate, AcceptedChoiceEndsTheInput) {
     for (const Point first : {yes, no}) {
         Gate play;
@@ -90,7 +105,7 @@ TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
     play.up(no);
     play.tap(yes);
     EXPECT_THAT(play.takeSounds(), ElementsAre("warning1", "sceneButton1", "error1"));
-    EXPECT_TRUE(play.look().text(shell::script("rewardWarn")));
+    EXPECT_TRUE(play.look().text(shell::script("rewardError")));
 
     play.tap(no);
     play.run(500ms);
