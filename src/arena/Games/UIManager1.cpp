@@ -24,6 +24,8 @@ void UIManager1::startPlay() {
 
 void UIManager1::hidePlay() {
     counter.setVisible(false);
+    pauseBoard.setVisible(false);
+    resultBoard.setVisible(false);
     setPromptVisible(false);
     stagekit::endBattleWidgets();
 }
