@@ -83,7 +83,7 @@ bool StagePlayer::answerPrompt(const Look& look) {
 void StagePlayer::shop(const Look& look) {
     constexpr std::array categories{"hat", "cloak", "broom"};
     const auto isStarterPrice = [](const Seen& seen) { return seen.text == "100" && seen.box.y > screenCentre.y; };
-    if (const auto buy = look.text("BUY")) {
+    if (const auto buy = findButton(look, "button3.png", "big")) {
         tap(buy->at());
     } else if (const auto price = std::ranges::find_if(look.objects, isStarterPrice); price != look.objects.end()) {
         tap(price->at());
