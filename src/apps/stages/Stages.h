@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/Program.h"
+
+namespace apps {
+
+/// The stage design, from its logo on.
+shell::Program stages();
+
+} // namespace apps

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "backend/AnalyticsFile.h"
+#include "backend/DesktopSystem.h"
+#include "backend/JsonStore.h"
+#include "backend/Mixer.h"
+#include "backend/StandInAds.h"
+#include "backend/Window.h"
+
+namespace backend {
+
+/// Everything that a program needs to run in a window.
+class Desktop {
+public:
+    /// `folderName` names the program's own folders among the user's data and state.
+    Desktop(const std::string& title, const std::string& folderName, const WindowOptions& options)
+        : resources(installedResources()), window(title, options, resources), mixer(resources, log),
+          store(options.documents.value_or(dataFolder(folderName)), log),
+          analytics(stateFolder(folderName) / "analytics.jsonl", system) {}
+
+    /// Seeded from the wall clock.
+    platform::Host host() {
+        const auto seed = static_cast<std::uint64_t>(system.wallClock().count());
+        return {window.screen(), seed, log, system, resources, mixer, store, ads, analytics};
+    }
+
+    void run(platform::Runtime& runtime) { window.run(runtime); }
+
+private:
+    ConsoleLog log;
+    DesktopSystem system;
+    ResourceFolder resources;
+    Window window;
+    Mixer mixer;
+    JsonStore store;
+    StandInAds ads;
+    AnalyticsFile analytics;
+};
+
+} // namespace backend

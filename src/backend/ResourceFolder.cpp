@@ -1,0 +1,73 @@
+#include "backend/ResourceFolder.h"
+
+#include "backend/Files.h"
+#include "backend/Sdl.h"
+#include "platform/ResourceError.h"
+
+#include <SDL_image.h>
+
+namespace backend {
+
+using platform::ResourceError;
+
+ResourceFolder::ResourceFolder(std::filesystem::path root) : folder(std::move(root)) {
+    if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
+        throw ResourceError(folder.string() + ": the resource folder is missing");
+    }
+}
+
+std::filesystem::path ResourceFolder::locate(const std::string& path) const {
+    if (std::error_code error; !std::filesystem::is_regular_file(folder / path, error)) {
+        throw ResourceError(path + ": the file is missing from " + folder.string());
+    }
+    return folder / path;
+}
+
+std::string ResourceFolder::readFile(const std::string& path) {
+    std::optional<std::string> content = readWhole(locate(path));
+    if (!content) {
+        throw ResourceError(path + ": the file cannot be read");
+    }
+    return std::move(*content);
+}
+
+std::string ResourceFolder::readSound(const std::string& path) {
+    std::string bytes = readFile(path);
+    if (!bytes.starts_with("ID3") && !bytes.starts_with('\xff')) {
+        throw ResourceError(path + ": it is not an MP3 file");
+    }
+    return bytes;
+}
+
+const platform::Picture& ResourceFolder::loadPicture(const std::string& path) {
+    if (const auto found = pictures.find(path); found != pictures.end()) {
+        return found->second;
+    }
+    const SurfacePointer surface(IMG_Load(locate(path).c_str()));
+    if (!surface) {
+        throw ResourceError(path + ": " + SDL_GetError());
+    }
+    return pictures[path] = {{path, surface->w, surface->h}, Bitmap(*surface)};
+}
+
+const Bitmap& ResourceFolder::bitmapOf(const platform::Picture& picture) {
+    return static_cast<const LoadedPicture&>(picture).bitmap;
+}
+
+Font& ResourceFolder::font(const std::string& path) {
+    if (const auto found = fonts.find(path); found != fonts.end()) {
+        return found->second;
+    }
+    const std::string name = path.empty() ? defaultFont : path;
+    return fonts.try_emplace(path, locate(name), name).first->second;
+}
+
+double ResourceFolder::textWidth(const std::string& fontPath, std::string_view line) {
+    return font(fontPath).width(std::string(line));
+}
+
+double ResourceFolder::lineHeight(const std::string& fontPath) {
+    return font(fontPath).lineHeight();
+}
+
+} // namespace backend

@@ -1,0 +1,85 @@
+#include "shell/Commons/ModalBoard.h"
+
+#include "shell/Commons/Cover.h"
+#include "shell/Services.h"
+
+namespace Commons {
+
+using namespace platform;
+
+ModalBoard::ModalBoard() : selection([this](int index, bool isSelected) { button(index).setSelected(isSelected); }) {}
+
+void ModalBoard::setVisible(bool isShown) {
+    step.cancel();
+    selection.drop();
+    visible = isShown;
+    completed = false;
+    for (const Object image : images) {
+        image.setVisible(isShown);
+    }
+    for (const auto& each : buttons) {
+        each->setVisible(isShown);
+    }
+}
+
+void ModalBoard::setBoardVisible(bool isShown) {
+    setCoverVisible(isShown);
+    shell::sounds().sound("board1");
+    visible = isShown;
+    completed = false;
+    selection.drop();
+    if (isShown) {
+        beforeBoard();
+    }
+    for (const auto& each : buttons) {
+        each->setButtonVisible(isShown);
+    }
+    for (const Object image : images) {
+        image.setVisible(isShown).toFront();
+    }
+    step.cancel();
+    step = timer(Button::fadeTime).then(*this, [this] { completeBoard(); });
+}
+
+void ModalBoard::setCoverVisible(bool isShown) {
+    shell::registry().get<Cover>().setCoverVisible(isShown);
+}
+
+bool ModalBoard::touchListener(const Touch& touch) {
+    if (completed) {
+        if (const int pressed = selection.follow(touch.phase, getPressedIndex(touch.point));
+            pressed != Selection::none) {
+            releaseButton(pressed);
+        }
+    }
+    return true;
+}
+
+int ModalBoard::getPressedIndex(Point point) const {
+    for (int index = static_cast<int>(buttons.size()); completed && index >= 1; --index) {
+        if (button(index).isSelected(point)) {
+            return index;
+        }
+    }
+    return Selection::none;
+}
+
+void ModalBoard::clearSelf() {
+    setVisible(false);
+    for (const Object image : std::exchange(images, {})) {
+        image.remove();
+    }
+    for (const auto& each : buttons) {
+        each->clearSelf();
+    }
+}
+
+void ModalBoard::completeBoard() {
+    if (visible) {
+        completed = true;
+    } else {
+        afterBoard();
+    }
+}
+
+} // namespace Commons

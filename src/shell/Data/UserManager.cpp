@@ -1,0 +1,200 @@
+#include "shell/Data/UserManager.h"
+
+#include "shell/Services.h"
+
+#include <algorithm>
+
+namespace Data {
+
+using namespace platform;
+using namespace shell;
+using Shape = TableStore::Shape;
+
+namespace {
+
+constexpr const char* gameFile = "gamefile.json";
+constexpr const char* fruitFile = "fruitfile.json";
+constexpr const char* missionFile = "missionfile.json";
+constexpr int fruitKinds = MetaManager::maxCounts.fruit;
+
+constexpr std::array<std::pair<const char*, GameRecord::Field>, 11> gameFields{{
+    {"coin", &GameRecord::coin},
+    {"level", &GameRecord::level},
+    {"fruit", &GameRecord::fruit},
+    {"item1", &GameRecord::item1},
+    {"item2", &GameRecord::item2},
+    {"item3", &GameRecord::item3},
+    {"tutorial", &GameRecord::tutorial},
+    {"adsCount", &GameRecord::adsCount},
+    {"gameCount", &GameRecord::gameCount},
+    {"star", &GameRecord::star},
+    {"score", &GameRecord::score},
+}};
+
+bool isSameMission(const Value& stored, const MissionEntry& mission) {
+    return stored["target"].text() == nameOf(mission.target) && stored["index"].whole() == mission.index &&
+           stored["gap"].whole() == mission.gap;
+}
+
+} // namespace
+
+UserManager::UserManager() {
+    loadGames();
+    loadFruits();
+    reconcileFruits();
+    loadMissions();
+    saveGames();
+    saveFruits();
+    saveMissions();
+}
+
+void UserManager::setGame(GameRecord::Field field, int value) {
+    record.*field = value;
+    saveGames();
+}
+
+void UserManager::addGame(GameRecord::Field field, int amount, const std::string& itemType, const std::string& itemId) {
+    setGame(field, addCapped(record.*field, amount));
+    if (field == &GameRecord::coin) {
+        addSend({amount, "coin", itemType, itemId});
+    }
+}
+
+void UserManager::addCoin(int amount, const std::string& itemType, const std::string& itemId) {
+    addGame(&GameRecord::coin, amount, itemType, itemId);
+}
+
+int UserManager::startGame() {
+    --record.adsCount;
+    ++record.gameCount;
+    saveGames();
+    return record.level;
+}
+
+void UserManager::levelup() {
+    analytics().progression("Complete", record.level, record.gameCount);
+    record.gameCount = 0;
+    addGame(&GameRecord::level, 1);
+    startMissions();
+    saveMissions();
+}
+
+void UserManager::setRate(Rate::Choice choice) {
+    record.rate.choose(choice);
+    saveGames();
+}
+
+void UserManager::setRateStatus(std::string status) {
+    record.rate.status = std::move(status);
+    saveGames();
+}
+
+int UserManager::getNextAdsCount() {
+    return random(4, 7);
+}
+
+void UserManager::setFruit(int kind, int value) {
+    fruits.at(kind - 1) = value;
+    saveFruits();
+}
+
+void UserManager::openFruit() {
+    if (record.fruit < fruitKinds) {
+        setGame(&GameRecord::fruit, record.fruit + 1);
+        setFruit(record.fruit, 0);
+    }
+}
+
+int UserManager::isOpenFruit() const {
+    const int next = std::min(record.fruit + 1, fruitKinds);
+    const bool isDue = getFruit(next) < 0 && properties().getProperty(next, &FruitRow::open) <= record.level;
+    return isDue ? next : noFruit;
+}
+
+void UserManager::checkMission(MissionTarget target, int index) {
+    int number = 0;
+    for (const MissionEntry& mission : goals) {
+        ++number;
+        if (mission.target == target && mission.index == index) {
+            addMission(number, 1);
+        }
+    }
+}
+
+void UserManager::addMission(int number, int amount) {
+    MissionEntry& mission = goals.at(number - 1);
+    mission.count = addCapped(mission.count, amount);
+    saveMissions();
+}
+
+void UserManager::loadGames() {
+    const int alwaysOpen = record.fruit;
+    storedGames = host().store.load(gameFile, Shape::record).value_or(Value());
+    for (const auto& [name, field] : gameFields) {
+        record.*field = storedGames[name].whole().value_or(record.*field);
+    }
+    record.rate = Rate::read(storedGames["rate"]);
+    record.level = std::clamp(record.level, 1, MetaManager::maxCounts.level);
+    record.fruit = std::clamp(record.fruit, alwaysOpen, fruitKinds);
+}
+
+void UserManager::loadFruits() {
+    const Value stored = host().store.load(fruitFile, Shape::array).value_or(Value());
+    for (const Value& stock : stored.items()) {
+        fruits.push_back(stock.whole().value_or(lockedFruit));
+    }
+    fruits.resize(std::max<std::size_t>(fruits.size(), fruitKinds), lockedFruit);
+}
+
+/// Two files say which kinds are open. One may have been lost, or a run may have ended between their writes.
+void UserManager::reconcileFruits() {
+    for (int kind = record.fruit + 1; kind <= fruitKinds; ++kind) {
+        if (getFruit(kind) >= 0) {
+            record.fruit = kind;
+        }
+    }
+    std::replace_if(
+        fruits.begin(), fruits.begin() + record.fruit, [](int stock) { return stock < 0; }, 0);
+}
+
+/// Stored progress counts only if the stored list is this level's.
+void UserManager::loadMissions() {
+    startMissions();
+    const Value stored = host().store.load(missionFile, Shape::array).value_or(Value());
+    if (std::ranges::equal(stored.items(), goals, isSameMission)) {
+        storedMissions = stored.items();
+        for (std::size_t place = 0; place < goals.size(); ++place) {
+            goals[place].count = storedMissions[place]["count"].whole().value_or(0);
+        }
+    }
+}
+
+void UserManager::startMissions() {
+    goals.clear();
+    for (const MissionRow& row : properties().getMissions(record.level)) {
+        goals.push_back({.target = row.target, .index = row.index, .gap = row.count, .count = 0});
+    }
+    storedMissions.assign(goals.size(), Value());
+}
+
+void UserManager::saveGames() {
+    for (const auto& [name, field] : gameFields) {
+        storedGames.set(name, record.*field);
+    }
+    storedGames.set("rate", record.rate.writtenOver(storedGames["rate"]));
+    host().store.save(gameFile, storedGames);
+}
+
+void UserManager::saveFruits() const {
+    host().store.save(fruitFile, Value::Array(fruits.begin(), fruits.end()));
+}
+
+void UserManager::saveMissions() {
+    for (std::size_t place = 0; place < goals.size(); ++place) {
+        const auto& [target, index, gap, count] = goals[place];
+        storedMissions[place].set("target", nameOf(target)).set("index", index).set("gap", gap).set("count", count);
+    }
+    host().store.save(missionFile, storedMissions);
+}
+
+} // namespace Data

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace Scenes {
+
+/// A scene that shows nothing.
+class Blank final : public platform::Scene {
+public:
+    void create(platform::Group /*view*/) override {}
+    void show(platform::Phase /*phase*/) override {}
+    void hide(platform::Phase /*phase*/) override {}
+};
+
+} // namespace Scenes

@@ -1,0 +1,124 @@
+#include "Fixture.h"
+#include "shell/Commons/Board.h"
+#include "shell/Commons/OnOffButton.h"
+#include "shell/Commons/Scroller.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace platform;
+using Data::Cell;
+using support::Strings;
+using enum TouchPhase;
+
+class KitTest : public testing::Test {
+protected:
+    support::Play play{servicesOnly()};
+};
+
+TEST_F(KitTest, AButtonIsHitStrictlyInsideAndOnlyWhileShown) {
+    const Box box{100, 100, 40, 40};
+    Commons::OnOffButton button("sound", Data::Option::sound, box);
+    EXPECT_FALSE(button.isSelected({100, 100}));
+
+    shell::user().changeOption(Data::Option::sound);
+    button.setButtonVisible(true);
+    EXPECT_TRUE(button.isSelected({119, 81}));
+    EXPECT_FALSE(button.isSelected({120, 100}));
+    play.run(250ms, 50ms);
+    EXPECT_DOUBLE_EQ(play.look().sprite("soundOff")->alpha, 0.5);
+
+    button.setButtonVisible(false);
+    EXPECT_FALSE(button.isSelected({100, 100}));
+    play.run(1s);
+    EXPECT_FALSE(button.isCompleted());
+    EXPECT_TRUE(play.look().objects.empty());
+}
+
+class Question final : public Commons::Board {
+public:
+    Question() : Board("pause") {}
+
+    void touch(const std::vector<Touch>& touches) {
+        for (const Touch& each : touches) {
+            touchListener(each);
+        }
+    }
+
+    Strings notes;
+
+private:
+    void pressButton(int index) override {
+        notes.emplace_back(index == yes ? "yes" : "no");
+        setBoardVisible(false);
+    }
+    void afterBoard() override { notes.emplace_back("gone"); }
+};
+
+TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
+    const Point yes{320, 406};
+    const Point no{320, 514};
+    const Point beside{100, 100};
+    Question board;
+    board.setBoardVisible(true);
+    play.run(480ms, 20ms);
+    board.touch({{began, yes}, {ended, yes}});
+
+    play.run(20ms, 20ms);
+    board.touch({{began, yes}, {moved, beside}, {moved, yes}, {ended, yes}});
+    board.touch({{began, beside}, {moved, no}, {ended, no}});
+    board.touch({{began, yes}, {ended, no}});
+    board.touch({{began, no}, {canceled, no}, {ended, no}});
+    EXPECT_EQ(board.notes, Strings());
+    EXPECT_DOUBLE_EQ(play.look().objects.front().alpha, 0.9);
+
+    board.touch({{began, no}, {ended, no}, {began, yes}, {ended, yes}});
+    play.run(480ms, 20ms);
+    EXPECT_EQ(board.notes, Strings{"no"});
+    play.run(20ms, 20ms);
+    EXPECT_EQ(board.notes, (Strings{"no", "gone"}));
+    EXPECT_EQ(play.takeSounds(), (Strings{"board1", "button1", "board1"}));
+    EXPECT_TRUE(play.look().objects.empty());
+}
+
+/// Five tiles over contents whose centred one runs from 2 to 30, starting on 6.
+class Strip final : public Commons::Scroller {
+public:
+    static constexpr double step = 227.2;
+
+    Strip() : Scroller(newGroup(), {5, 1, {3, 1}, {step, 400}}, {320, 320}) {
+        initTiles([this](Cell home) { return std::make_unique<Commons::Tile>(*this, home); });
+        startPlay();
+    }
+
+    std::vector<int> dragBy(double steps) {
+        setSelected({}, true);
+        movedTouch({steps * step, 50});
+        std::vector<int> contents;
+        for (const auto& tile : tiles()) {
+            contents.push_back(getMapFromTile(tile->slot()));
+        }
+        return contents;
+    }
+
+private:
+    Cell getCenterTile(Cell slot) const override { return {std::clamp(slot.i, 2, 30), 1}; }
+    Cell getStartTileIndex() const override { return {6, 1}; }
+};
+
+TEST_F(KitTest, AScrollerRecyclesAColumnForEachWholeStepAndStopsAtItsLimits) {
+    Strip strip;
+    EXPECT_EQ(strip.dragBy(0), (std::vector{4, 5, 6, 7, 8}));
+    EXPECT_EQ(strip.dragBy(1), (std::vector{4, 5, 6, 7, 3}));
+    EXPECT_EQ(strip.dragBy(2.5), (std::vector{4, 5, 1, 2, 3}));
+    EXPECT_EQ(strip.dragBy(-3.5), (std::vector{4, 5, 6, 7, 8}));
+    EXPECT_EQ(strip.dragBy(-100), (std::vector{29, 30, 31, 32, 28}));
+    EXPECT_NEAR(distance(strip.group().position(), {-27 * Strip::step, 0}), 0, 1e-9);
+    EXPECT_EQ(strip.dragBy(100), (std::vector{4, 0, 1, 2, 3}));
+
+    strip.startPlay();
+    EXPECT_EQ(strip.dragBy(-1), (std::vector{9, 5, 6, 7, 8}));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "Fixture.h"
+#include "backend/Json.h"
+
+namespace {
+
+using namespace Data;
+using namespace shell;
+using platform::Value;
+using support::json;
+using support::Play;
+using support::Strings;
+
+TEST(UserManager, ChoosesTheLanguageAtTheFirstStartOnly) {
+    const std::vector<std::array<const char*, 3>> cases{{"android", "한국어", "KO"}, {"android", "ko-KR", "KO"},
+                                                        {"android", "ko", "EN"},     {"ios", "Ko", "KO"},
+                                                        {"linux", "ko_KR", "KO"},    {"linux", "", "EN"}};
+    for (const auto& [platformName, language, expected] : cases) {
+        const Play play(servicesOnly(), {.platformName = platformName, .language = language});
+        EXPECT_EQ(user().getCurLang(), expected) << platformName << ' ' << language;
+    }
+    const Play play(servicesOnly(), {.language = "ko"}, {{"optionfile.json", R"({"lang":1})"}});
+    EXPECT_EQ(user().getCurLang(), "EN");
+}
+
+TEST(UserManager, MendsDamagedFieldsAndKeepsGoodAndUnknownOnes) {
+    const Play play(servicesOnly(), {},
+                    {{"optionfile.json", R"({"sound":"no","controller":true,"lang":9,"consent":5,"button":2})"},
+                     {"gamefile.json", R"({"coin":"lots","level":1e30,"fruit":-3,"item1":7.0,"item2":1.5,"stage":[3],
+                                           "rate":{"count":null,"status":"done","when":1}})"},
+                     {"versionfile.json", "[7]"},
+                     {"fruitfile.json", R"({"1":5})"}});
+    EXPECT_EQ(play.saved("optionfile.json"), json(R"({"sound":true,"controller":true,"lang":2,"button":2})"));
+    EXPECT_EQ(play.saved("gamefile.json"), json(R"({"coin":1000,"level":71,"fruit":4,"item1":7,"item2":1,"item3":1,
+        "tutorial":1,"adsCount":7,"gameCount":0,"star":0,"score":0,"stage":[3],
+        "rate":{"count":6,"status":"done","when":1}})"));
+    EXPECT_EQ(user().version(), "1.0.0");
+    EXPECT_EQ(play.saved("fruitfile.json.bad"), json(R"({"1":5})"));
+    EXPECT_EQ(user().getFruit(4), 0);
+}
+
+TEST(UserManager, ReconcilesWhichKindsAreOpen) {
+    struct Case {
+        int fruit;
+        const char* stocks;
+        int expectedFruit;
+        std::vector<int> expectedStocks;
+    };
+    for (const Case& each :
+         {Case{6, "[1,2,3,4,5]", 6, {1, 2, 3, 4, 5, 0}}, Case{4, "[1,\"x\",3,4,-1,9]", 6, {1, 0, 3, 4, 0, 9}},
+          Case{5, "[1,2,3,4,5,-1]", 5, {1, 2, 3, 4, 5}}}) {
+        const Play play(
+            servicesOnly(), {},
+            {{"gamefile.json", "{\"fruit\":" + std::to_string(each.fruit) + "}"}, {"fruitfile.json", each.stocks}});
+        Value::Array expected(each.expectedStocks.begin(), each.expectedStocks.end());
+        expected.resize(31, -1);
+        EXPECT_EQ(play.saved("fruitfile.json"), Value(expected));
+        EXPECT_EQ(play.saved("gamefile.json")["fruit"], Value(each.expectedFruit));
+    }
+}
+
+TEST(UserManager, KeepsMissionProgressOnlyWhenTheListIsThisLevels) {
+    Play play(servicesOnly());
+    const MissionEntry first = user().missions().at(0);
+    user().checkMission(first.target, first.index);
+    user().checkMission(first.target, first.index + 1);
+    play.start();
+    EXPECT_EQ(user().missions().at(0).count, 1);
+
+    // As when a run ends between the two writes of a level-up.
+    const Value stale = play.saved("missionfile.json");
+    user().levelup();
+    const Value fresh = play.saved("missionfile.json");
+    ASSERT_NE(stale, fresh);
+    play.write("missionfile.json", backend::toJson(stale));
+    play.start();
+    EXPECT_EQ(play.saved("missionfile.json"), fresh);
+}
+
+TEST(UserManager, ALevelUpReportsTheBattlesOfThatLevelAlone) {
+    Play play(servicesOnly());
+    for (const int battles : {3, 1}) {
+        for (int battle = 0; battle < battles; ++battle) {
+            user().startGame();
+        }
+        user().levelup();
+    }
+    EXPECT_EQ(play.take("progression"), (Strings{R"({"status":"Complete","level":"level1","score":3})",
+                                                 R"({"status":"Complete","level":"level2","score":1})"}));
+    EXPECT_EQ(play.saved("gamefile.json")["adsCount"], Value(3));
+}
+
+TEST(UserManager, OpensKindsWhenTheyAreDueAndNeverPastTheLast) {
+    const Play play(servicesOnly());
+    EXPECT_EQ(user().isOpenFruit(), UserManager::noFruit);
+    user().setGame(&GameRecord::level, 71);
+    for (int kind = 5; kind <= 31; ++kind) {
+        ASSERT_EQ(user().isOpenFruit(), kind);
+        user().openFruit();
+    }
+    user().addFruit(31, 2);
+    user().openFruit();
+    EXPECT_EQ(user().isOpenFruit(), UserManager::noFruit);
+    EXPECT_EQ(std::pair(user().games().fruit, user().getFruit(31)), std::pair(31, 2));
+}
+
+TEST(UserManager, SumsCoinFlowsAndSendsThemNewestFirstWithoutZeroes) {
+    Play play(servicesOnly());
+    user().addGame(&GameRecord::coin, -100, "item", "item1");
+    user().addCoin(5, "fruit", "fruit4");
+    user().addCoin(1000, "ads", "reward");
+    user().addCoin(-100, "item", "item1");
+    user().addCoin(-5, "fruit", "fruit4");
+    user().addGame(GameRecord::item(2), 1);
+    user().clearSend();
+    user().clearSend();
+    EXPECT_EQ(play.take("resource"),
+              (Strings{R"({"flow":"Source","currency":"coin","amount":1000,"itemType":"ads","itemId":"reward"})",
+                       R"({"flow":"Sink","currency":"coin","amount":200,"itemType":"item","itemId":"item1"})"}));
+
+    EXPECT_EQ(play.saved("sendfile.json").items().size(), 3);
+    play.start();
+    EXPECT_EQ(play.saved("sendfile.json"), json("[]"));
+    EXPECT_EQ(user().coin(), 1800);
+}
+
+TEST(SoundManager, FollowsTheOptionAndLogsAMissingKeyOnlyWhileOn) {
+    Play play(servicesOnly());
+    for (int turn = 0; turn < 2; ++turn) {
+        sounds().sound("button1");
+        sounds().sound("nothing1");
+        user().changeOption(Option::sound);
+    }
+    EXPECT_EQ(play.takeSounds(), Strings{"button1"});
+    EXPECT_EQ(play.takeFaults(), Strings{"@sound error:nothing1"});
+}
+
+} // namespace

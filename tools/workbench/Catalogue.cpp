@@ -1,0 +1,37 @@
+#include "workbench/Catalogue.h"
+
+#include "apps/config.h"
+#include "apps/game/Game.h"
+#include "apps/stages/Stages.h"
+#include "workbench/Swarm.h"
+#include "workbench/TitleExtras.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace workbench {
+
+const std::vector<Entry>& catalogue() {
+    static const std::vector<Entry> entries{
+        // In the order in which they are listed.
+        {"swarm", "Animated sprites alone, for measuring the platform", [] { startSwarm({}); }},
+        {"title-extras", "the title with its rate and option boards, switches and footprints", startTitleExtras},
+    };
+    return entries;
+}
+
+shell::Program findProgram(const std::string& name) {
+    if (name == "game") {
+        return apps::game();
+    }
+    if (name == "stages") {
+        return apps::stages();
+    }
+    const auto found = std::ranges::find(catalogue(), name, &Entry::name);
+    if (found == catalogue().end()) {
+        throw std::invalid_argument("there is no scene named \"" + name + "\"");
+    }
+    return {.folderName = "quorvane-workbench/" + name, .settings = config::gameSettings(), .start = found->start};
+}
+
+} // namespace workbench
