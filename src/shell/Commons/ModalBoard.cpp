@@ -14,6 +14,7 @@ void ModalBoard::setVisible(bool isShown) {
     selection.drop();
     visible = isShown;
     completed = false;
+    panel.setVisible(isShown);
     for (const Object image : images) {
         image.setVisible(isShown);
     }
@@ -28,6 +29,7 @@ void ModalBoard::setBoardVisible(bool isShown) {
     visible = isShown;
     completed = false;
     selection.drop();
+    panel.setVisible(isShown).toFront();
     if (isShown) {
         beforeBoard();
     }
@@ -46,7 +48,10 @@ void ModalBoard::setCoverVisible(bool isShown) {
 }
 
 bool ModalBoard::touchListener(const Touch& touch) {
-    if (completed) {
+    const int held = selection.index();
+    const bool isDragged =
+        touch.phase == TouchPhase::moved && held != Selection::none && button(held).drag(touch.point);
+    if (completed && !isDragged) {
         if (const int pressed = selection.follow(touch.phase, getPressedIndex(touch.point));
             pressed != Selection::none) {
             releaseButton(pressed);
@@ -66,6 +71,7 @@ int ModalBoard::getPressedIndex(Point point) const {
 
 void ModalBoard::clearSelf() {
     setVisible(false);
+    panel.remove();
     for (const Object image : std::exchange(images, {})) {
         image.remove();
     }
