@@ -3,6 +3,7 @@
 #include "apps/config.h"
 #include "apps/game/Game.h"
 #include "apps/stages/Stages.h"
+#include "workbench/ContestScreen.h"
 #include "workbench/Swarm.h"
 #include "workbench/TitleExtras.h"
 
@@ -14,6 +15,7 @@ namespace workbench {
 const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> entries{
         // In the order in which they are listed.
+        {"contest", "the contest map: skins, lobby, ranking, trophies and option sliders", startContest},
         {"swarm", "Animated sprites alone, for measuring the platform", [] { startSwarm({}); }},
         {"title-extras", "the title with its rate and option boards, switches and footprints", startTitleExtras},
     };
