@@ -32,11 +32,6 @@ void SizeButton::setSelected(bool isDown) {
     setCursorSelected(isDown);
 }
 
-bool SizeButton::drag(Point point) {
-    movePoint(point.x);
-    return true;
-}
-
 void SizeButton::movePoint(double x) {
     const double next = nearest(std::lerp(values.min, values.max, (x - track.left()) / track.width));
     if (next != value) {

@@ -23,7 +23,8 @@ public:
     void startPlay() override;
     bool isSelected(platform::Point point) const override { return visible && reach.contains(point); }
     void setSelected(bool isDown) override;
-    bool drag(platform::Point point) override;
+    bool isDraggable() const override { return true; }
+    void drag(platform::Point point) override { movePoint(point.x); }
 
     double getValue() const { return value; }
     /// Takes the value that lies nearest to `x`.

@@ -48,14 +48,17 @@ void ModalBoard::setCoverVisible(bool isShown) {
 }
 
 bool ModalBoard::touchListener(const Touch& touch) {
+    if (!completed) {
+        return true;
+    }
     const int held = selection.index();
-    const bool isDragged =
-        touch.phase == TouchPhase::moved && held != Selection::none && button(held).drag(touch.point);
-    if (completed && !isDragged) {
-        if (const int pressed = selection.follow(touch.phase, getPressedIndex(touch.point));
-            pressed != Selection::none) {
-            releaseButton(pressed);
-        }
+    const bool isDragged = touch.phase != TouchPhase::began && held != Selection::none && button(held).isDraggable();
+    if (isDragged && touch.phase == TouchPhase::moved) {
+        button(held).drag(touch.point);
+    }
+    const int pressed = selection.follow(touch.phase, isDragged ? held : getPressedIndex(touch.point));
+    if (pressed != Selection::none) {
+        releaseButton(pressed);
     }
     return true;
 }
