@@ -19,7 +19,9 @@ int ownedSkins(const ContestPlay& play) {
 }
 
 void openSkinBoard(ContestPlay& play) {
-    play.scroll(20);
+    for (int drags = 0; drags < 4; ++drags) {
+        play.scroll(2); // The last one runs into the end of the strip.
+    }
     EXPECT_TRUE(play.shows("????"));
     play.press("buy");
     EXPECT_TRUE(play.shows(script("skintext")));

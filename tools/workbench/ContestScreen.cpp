@@ -36,7 +36,9 @@ ContestScreen::ContestScreen(Group view)
       purse(purseBox()), trophy(*this), optionBoard(*this), addBoard(*this), skinBoard(*this) {
     const Image hall = newImage(ground, "Res/Contest/hall.png", meta().centre());
     hall.fitWidth(std::max(hall.width(), meta().aw));
-    hall.onTouch(*this, [this](const Touch& touch) { return touchListener(touch); });
+    // Larger than the screen, so that it hears of a touch that ends on the very edge.
+    const Rect base = newRect(ground, meta().pos.frame).setFill(transparent).setScale(2);
+    base.onTouch(*this, [this](const Touch& touch) { return touchListener(touch); });
 }
 
 void ContestScreen::readyPlay() {
