@@ -61,6 +61,9 @@ struct Box {
     double right() const { return x + width / 2; }
     double bottom() const { return y + height / 2; }
 
+    /// Larger by `margin` on every side.
+    Box grown(double margin) const { return {x, y, width + 2 * margin, height + 2 * margin}; }
+
     /// Strictly inside: a point on the edge is out.
     bool contains(Point point) const { return std::abs(point.x - x) < width / 2 && std::abs(point.y - y) < height / 2; }
 };

@@ -26,6 +26,10 @@ Millis now();
 
 /// A uniformly drawn whole number, both ends included.
 int random(int lowest, int highest);
+/// One of the whole numbers that lie within the bounds.
+double randomWhole(double lowest, double highest);
+/// A point with whole coordinates in a box, edges included.
+Point randomPoint(const Box& box);
 
 /// While it is off, as it is at first, only the first finger counts.
 void setMultitouch(bool isOn);

@@ -2,7 +2,9 @@
 
 #include "platform/ResourceError.h"
 
+#include <algorithm>
 #include <cassert>
+#include <climits>
 #include <stdexcept>
 
 namespace platform {
@@ -129,6 +131,15 @@ Millis now() {
 
 int random(int lowest, int highest) {
     return runtime().random().between(lowest, highest);
+}
+
+double randomWhole(double lowest, double highest) {
+    const auto toInt = [](double whole) { return static_cast<int>(std::clamp<double>(whole, INT_MIN, INT_MAX)); };
+    return random(toInt(std::ceil(lowest)), toInt(std::floor(highest)));
+}
+
+Point randomPoint(const Box& box) {
+    return {randomWhole(box.left(), box.right()), randomWhole(box.top(), box.bottom())};
 }
 
 void setMultitouch(bool isOn) {

@@ -11,8 +11,7 @@ constexpr double tapReach = 10;
 /// The edge counts, with room for rounding: a release outside the window is reported on the screen's edge.
 bool isOver(const Node& node, Point point) {
     constexpr double slack = 1e-6;
-    const Box bounds = node.bounds();
-    return Box{bounds.x, bounds.y, bounds.width + slack, bounds.height + slack}.contains(point);
+    return node.bounds().grown(slack).contains(point);
 }
 
 template <class Visit> void frontToBack(const Node& node, Visit& visit) {

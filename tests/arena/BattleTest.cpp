@@ -1,8 +1,8 @@
 #include "apps/stages/Stages.h"
 #include "arena/Games/GameManager1.h"
 #include "players/Chase.h"
-#include "shell/Scenes/Blank.h"
 #include "stagekit/Services.h"
+#include "support/BlankScene.h"
 #include "support/Play.h"
 #include "workbench/Catalogue.h"
 
@@ -26,7 +26,7 @@ void startWithBattle() {
     apps::initStageServices();
     apps::addArenaScene();
     for (const Region region : {Region::home, Region::stage}) {
-        shell::addScene(sceneOf(region), std::make_unique<Scenes::Blank>());
+        shell::addScene(sceneOf(region), std::make_unique<support::BlankScene>());
     }
     gotoScene(sceneOf(Region::game));
 }

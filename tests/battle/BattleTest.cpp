@@ -1,6 +1,6 @@
 #include "apps/game/Game.h"
-#include "shell/Scenes/Blank.h"
 #include "shell/Services.h"
+#include "support/BlankScene.h"
 #include "support/Play.h"
 
 #include <gmock/gmock.h>
@@ -95,7 +95,7 @@ public:
 private:
     static void addScenes() {
         shell::initDataManager();
-        shell::addScene("Scenes.Map", std::make_unique<Scenes::Blank>());
+        shell::addScene("Scenes.Map", std::make_unique<support::BlankScene>());
         apps::addGameScene();
     }
 };

@@ -1,8 +1,8 @@
 #include "support/WidgetBench.h"
 
 #include "platform/Platform.h"
-#include "shell/Scenes/Blank.h"
 #include "stagekit/Services.h"
+#include "support/BlankScene.h"
 
 namespace support {
 
@@ -13,7 +13,7 @@ namespace {
 void startBench() {
     stagekit::initDataManager();
     for (const Region region : {Region::home, Region::stage, Region::shop, Region::game}) {
-        shell::addScene(sceneOf(region), std::make_unique<Scenes::Blank>());
+        shell::addScene(sceneOf(region), std::make_unique<support::BlankScene>());
     }
     // The ad service never opens the shop, so each of its scene changes can be seen from there.
     platform::gotoScene(sceneOf(Region::shop));

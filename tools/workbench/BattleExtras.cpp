@@ -54,7 +54,7 @@ private:
 class EarlyArena final : public SceneManager, private Games::Scorekeeper {
 public:
     explicit EarlyArena(Group unitGroup)
-        : arena(unitGroup, Games::TileRing::make<early::Tile>), geometry(arena, pad, *this) {
+        : arena(unitGroup, Units::Tile::make<early::Tile>), geometry(arena, pad, *this) {
         newRect({}, meta().pos.frame).setFill(grey(0.1)).toBack().onTouch(*this, [this](const Touch& touch) {
             steer(touch);
             return true;

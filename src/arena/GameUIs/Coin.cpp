@@ -7,14 +7,6 @@ namespace GameUIs {
 using namespace platform;
 using namespace shell;
 
-namespace {
-
-int wholeBetween(double lowest, double highest) {
-    return random(static_cast<int>(std::ceil(lowest)), static_cast<int>(std::floor(highest)));
-}
-
-} // namespace
-
 void Coin::fly() const {
     constexpr Millis flightTime = 2000ms;
 
@@ -22,8 +14,8 @@ void Coin::fly() const {
     const Sprite image = sprites().getSprite("button", group, origin).setSequence("coin").fitWidth(size).play();
 
     const Box& frame = meta().pos.frame;
-    animate(image).xTo(wholeBetween(frame.left(), frame.right())).over(flightTime).eased(ease::out<ease::sine>);
-    animate(image).yTo(wholeBetween(frame.top(), origin.y)).over(flightTime).eased(ease::out<ease::back>).thenRemove();
+    animate(image).xTo(randomWhole(frame.left(), frame.right())).over(flightTime).eased(ease::out<ease::sine>);
+    animate(image).yTo(randomWhole(frame.top(), origin.y)).over(flightTime).eased(ease::out<ease::back>).thenRemove();
 }
 
 } // namespace GameUIs

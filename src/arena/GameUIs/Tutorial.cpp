@@ -14,9 +14,7 @@ constexpr Millis timePerByte = 20ms;
 
 /// Whether the first `length` bytes of a UTF-8 text are whole characters.
 bool endsCharacter(const std::string& text, std::size_t length) {
-    constexpr int markMask = 0xc0;
-    constexpr int continuationMark = 0x80;
-    return length == text.size() || (static_cast<unsigned char>(text[length]) & markMask) != continuationMark;
+    return length == text.size() || !isContinuationByte(text[length]);
 }
 
 } // namespace

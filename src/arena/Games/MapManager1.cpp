@@ -2,7 +2,7 @@
 
 #include "arena/Games/UnitManager1.h"
 #include "arena/Units0/MobClasses.h"
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>

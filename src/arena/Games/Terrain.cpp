@@ -60,7 +60,7 @@ Collision Terrain::collideBlocks(const Circle& circle) const {
 }
 
 Collision Terrain::collideBoundary(const Circle& circle) const {
-    const Box room{boundary.x, boundary.y, boundary.width - 2 * circle.radius, boundary.height - 2 * circle.radius};
+    const Box room = boundary.grown(-circle.radius);
     Collision collision{circle};
     const Point& centre = collision.circle.centre;
     if (centre.x < room.left()) {

@@ -145,8 +145,7 @@ Point UnitManager1::getFreePoint(double size) const {
 }
 
 Point UnitManager1::getRandomPos(double size) const {
-    const Box& map = terrain.boundary;
-    return {randomWhole(map.left() + size, map.right() - size), randomWhole(map.top() + size, map.bottom() - size)};
+    return randomPoint(terrain.boundary.grown(-size));
 }
 
 bool UnitManager1::isFree(const Circle& circle) const {

@@ -14,11 +14,6 @@ inline platform::Millis randomTime(platform::Millis shortest, platform::Millis l
     return platform::Millis(platform::random(static_cast<int>(shortest.count()), static_cast<int>(longest.count())));
 }
 
-/// A whole number within the bounds.
-inline double randomWhole(double lowest, double highest) {
-    return platform::random(static_cast<int>(std::ceil(lowest)), static_cast<int>(std::floor(highest)));
-}
-
 inline bool evenChance() {
     return platform::random(1, 2) == 1;
 }

@@ -1,6 +1,7 @@
 #include "battle/GameUIs/Result.h"
 
 #include "battle/GameUIs/Gauge.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace GameUIs {
@@ -22,7 +23,7 @@ void playLeavingSound() {
 Result::Result(int seq, int index) : seq(seq), index(index), images(newGroup().setPosition(placeAmong(index))) {
     const double tile = meta().tileSize;
     const Box box{0, 0, 3 * tile, 2 * tile};
-    newFrame(images, box, 0.5, rgb(0xd5d2e3));
+    newFrame(images, box, 0.5, Commons::palette::stoneLight);
     sprites().getSprite("unit", images, {-0.75 * tile, 0}).setSequence("fruit" + std::to_string(seq));
     text = newText(images, std::to_string(count), {box.right() - tile / 4, 0}, {.size = tile}).setAnchor(1, 0.5);
 }

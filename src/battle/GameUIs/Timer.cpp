@@ -14,18 +14,16 @@ namespace {
 
 /// The value is rounded down, so the battle ends while it still reads 0:01.
 constexpr Millis lastMoment = 1000ms;
-/// A warning stands this long before it shrinks, and comes as much earlier.
-constexpr Millis warningLead = 30ms;
 
 } // namespace
 
 Timer::Timer(std::function<void()> onTimeUp)
     : onTimeUp(std::move(onTimeUp)), gauge(meta().uis.timer, "TIMER"),
-      warning(sprites().getSprite("warn", {}, meta().pos.map.centre()).hide()) {}
+      warning(meta().pos.map.centre(), 7 * meta().tileSize) {}
 
 void Timer::startPlay(Millis time) {
     timesum = time;
-    stepsLeft = 3;
+    warning.reset();
     showTime();
     gauge.setVisible(true);
 }
@@ -33,15 +31,17 @@ void Timer::startPlay(Millis time) {
 void Timer::update(Millis dt) {
     timesum = std::max(timesum - dt, Millis::zero());
     showTime();
+    const int digit = warning.nextDigit();
     if (timesum <= lastMoment) {
         onTimeUp();
-    } else if (stepsLeft > 0 && timesum <= lastMoment + stepsLeft * 1000ms + warningLead) {
-        warn();
+    } else if (digit > 0 && timesum <= lastMoment + digit * 1000ms + Commons::Warning::holdTime) {
+        sounds().sound("warning1");
+        warning.showNext();
     }
 }
 
-void Timer::endPlay() const {
-    cancel(warning.hide());
+void Timer::endPlay() {
+    warning.reset();
     gauge.setVisible(false);
 }
 
@@ -50,13 +50,6 @@ void Timer::showTime() {
         shownSeconds = seconds;
         gauge.setValue(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     }
-}
-
-void Timer::warn() {
-    sounds().sound("warning1");
-    cancel(warning);
-    warning.setFrame(stepsLeft--).fitWidth(7 * meta().tileSize).show();
-    animate(warning).after(warningLead).scaleTo(warning.xScale() / 10).over(400ms).thenHide();
 }
 
 } // namespace GameUIs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/GameUIs/Gauge.h"
+#include "shell/Commons/Warning.h"
 
 #include <functional>
 
@@ -13,18 +14,16 @@ public:
 
     void startPlay(platform::Millis time);
     void update(platform::Millis dt);
-    void endPlay() const;
+    void endPlay();
 
 private:
     void showTime();
-    void warn();
 
     std::function<void()> onTimeUp;
     Gauge gauge;
-    platform::Sprite warning;
+    Commons::Warning warning;
     platform::Millis timesum{}; ///< The time left.
     int shownSeconds = -1;
-    int stepsLeft = 0; ///< The warnings still to come.
 };
 
 } // namespace GameUIs

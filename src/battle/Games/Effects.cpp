@@ -1,5 +1,6 @@
 #include "battle/Games/Effects.h"
 
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void Effects::addTrace(Point at, double size) const {
 
 void Effects::addSpark(Point at, double angle, double size) const {
     constexpr int spread = 45;
-    const Rect spark = newRect(group, {at.x, at.y, size / 4, size / 4}).setFill(rgb(0xfff09a));
+    const Rect spark = newRect(group, {at.x, at.y, size / 4, size / 4}).setFill(Commons::palette::goldLight);
     fly(spark, sparkFlight, angle + random(-spread, spread), size);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/Games/MapManager.h"
 
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -20,9 +21,9 @@ int ringLength(double screenLength, double cell) {
 
 } // namespace
 
-MapManager::MapManager(Group unitGroup, const TileRing::MakeTile& makeTile)
-    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()),
-      tiles(*this, pos.tile, makeTile) {
+MapManager::MapManager(Group unitGroup, Units::Tile::Make makeTile)
+    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), tiles(pos.tile) {
+    tiles.fill([&](Cell slot) { return makeTile(*this, slot); });
     initFloor();
 }
 
@@ -55,8 +56,8 @@ MapManager::Limits MapManager::initLimits() const {
 /// The seams show the camera's movement where there are no blocks, and the rim shows where the arena ends.
 void MapManager::initFloor() const {
     constexpr Color ground = rgb(0x1b1730);
-    constexpr Color seam = rgb(0x262140);
-    constexpr Color rim = rgb(0x9c98b5);
+    constexpr Color seam = Commons::palette::night;
+    constexpr Color rim = Commons::palette::stone;
     const double line = meta().uis.width;
     const Box& map = pos.map;
 
@@ -84,7 +85,7 @@ void MapManager::startPlay(const BlockMap& blocks, int blockSeq) {
     blockMap = blocks;
     frame = blockSeq;
     camera.setPosition({});
-    tiles.startPlay(pos.maps.centre, cameraStep());
+    tiles.startAt(pos.maps.centre, cameraStep());
 }
 
 void MapManager::update(Point head) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "battle/Games/BlockMap.h"
-#include "battle/Games/TileRing.h"
+#include "battle/Units/Tile.h"
+#include "shell/Commons/TilePool.h"
 #include "shell/Data/Records.h"
 
 namespace Games {
@@ -24,7 +25,7 @@ public:
     };
 
     /// `unitGroup` is the layer that the camera moves.
-    explicit MapManager(platform::Group unitGroup, const TileRing::MakeTile& makeTile = TileRing::make<Units::Tile>);
+    explicit MapManager(platform::Group unitGroup, Units::Tile::Make makeTile = Units::Tile::make<Units::Tile>);
 
     /// Scatters the level's blocks and centres the camera.
     void startPlay(const Data::MapRow& level);
@@ -64,7 +65,7 @@ private:
     Limits limits;
     BlockMap blockMap;
     int frame = 1;
-    TileRing tiles;
+    Commons::TilePool<Units::Tile> tiles; ///< They draw the blocks near the camera.
 };
 
 } // namespace Games

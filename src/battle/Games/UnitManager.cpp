@@ -35,10 +35,6 @@ double wrapped(double value, double least, double greatest) {
     return value > greatest ? least : value;
 }
 
-Box grown(const Box& box, double margin) {
-    return {box.x, box.y, box.width + 2 * margin, box.height + 2 * margin};
-}
-
 Point clamped(Point point, const Box& box) {
     return {std::clamp(point.x, box.left(), box.right()), std::clamp(point.y, box.top(), box.bottom())};
 }
@@ -183,7 +179,7 @@ Point UnitManager::checkTiles(Disc mover, Collider& collider) const {
 
 Point UnitManager::checkBoundary(const Disc& mover, Collider& collider) const {
     // An edge is an obstacle like any other: at the left edge, the mover lies to the right of it.
-    const Point inside = clamped(mover.centre, grown(mapManager.pos.map, -mover.size));
+    const Point inside = clamped(mover.centre, mapManager.pos.map.grown(-mover.size));
     if (inside.x != mover.centre.x) {
         collider.addCollideArrow(inside.x > mover.centre.x ? Direction::right : Direction::left);
     }
@@ -194,12 +190,12 @@ Point UnitManager::checkBoundary(const Disc& mover, Collider& collider) const {
 }
 
 Point UnitManager::checkFrame(const Disc& mover) const {
-    const Box rim = grown(mapManager.pos.map, mover.size);
+    const Box rim = mapManager.pos.map.grown(mover.size);
     return {wrapped(mover.centre.x, rim.left(), rim.right()), wrapped(mover.centre.y, rim.top(), rim.bottom())};
 }
 
 std::optional<Point> UnitManager::checkResult(const Disc& mover) const {
-    const Point held = clamped(mover.centre, grown(mapManager.pos.map, mover.size));
+    const Point held = clamped(mover.centre, mapManager.pos.map.grown(mover.size));
     return held == mover.centre ? std::nullopt : std::optional(held);
 }
 

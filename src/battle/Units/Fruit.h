@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Games/Contact.h"
-#include "battle/Units/Owned.h"
+#include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace Games {
@@ -32,7 +32,7 @@ private:
     Games::Disc body;
     Games::Direction arrow;
     int turn;
-    Owned<platform::Sprite> image;
+    platform::Owned<platform::Sprite> image;
     bool alive = true;
 };
 

@@ -2,7 +2,7 @@
 
 #include "battle/Games/Contact.h"
 #include "battle/Games/Stopwatch.h"
-#include "battle/Units/Owned.h"
+#include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace Games {
@@ -24,7 +24,7 @@ private:
     Games::UnitManager& engine;
     Games::Square body;
     Games::Stopwatch age{10000ms};
-    Owned<platform::Sprite> image;
+    platform::Owned<platform::Sprite> image;
 };
 
 } // namespace Units

@@ -1,6 +1,7 @@
 #include "battle/Units/Mob1.h"
 
 #include "battle/Games/UnitManager.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Units {
@@ -18,7 +19,7 @@ Mob1::Mob1(const Params& params, const Data::MobRow& mobid) : Unit(params), mobi
         shield = shell::sprites().getUnit("shield", images, {}, 2 * size).play().hide();
     }
     if (mobid.range) {
-        constexpr Color heat = rgb(0xff9440);
+        constexpr Color heat = Commons::palette::orange;
         range = shell::sprites().getSprite("range", images, {}).fitWidth(6 * size).setFill(heat).setAlpha(0.75).hide();
     }
 }

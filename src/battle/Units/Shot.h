@@ -2,7 +2,7 @@
 
 #include "battle/Games/Contact.h"
 #include "battle/Games/Stopwatch.h"
-#include "battle/Units/Owned.h"
+#include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace Games {
@@ -24,7 +24,7 @@ private:
     Games::Disc body;
     Games::Direction arrow;
     Games::Stopwatch flight{1000ms};
-    Owned<platform::Sprite> image;
+    platform::Owned<platform::Sprite> image;
     bool alive = true;
 };
 

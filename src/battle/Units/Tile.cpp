@@ -11,14 +11,14 @@ Tile::Tile(const Games::MapManager& engine, Data::Cell slot)
     image.setSequence("tile").fitWidth(engine.pos.tile.cell.width).hide();
 }
 
-void Tile::setIndex(int columns, int rows) {
-    cell = {slot.i + columns, slot.j + rows};
+void Tile::setIndex(Data::Cell offset) {
+    cell = {slot.i + offset.i, slot.j + offset.j};
     updateImages();
 }
 
-void Tile::moveIndex(int ringsAcross, int ringsDown) {
-    cell.i += ringsAcross * engine.pos.tile.columns;
-    cell.j += ringsDown * engine.pos.tile.rows;
+void Tile::moveIndex(Data::Cell rings) {
+    cell.i += rings.i * engine.pos.tile.columns;
+    cell.j += rings.j * engine.pos.tile.rows;
     updateImages();
 }
 

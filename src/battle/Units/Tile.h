@@ -12,15 +12,21 @@ namespace Units {
 /// One slot of the ring that draws the arena's blocks. It shows one cell at a time.
 class Tile {
 public:
+    using Make = std::unique_ptr<Tile> (*)(const Games::MapManager& engine, Data::Cell slot);
+
+    template <class Kind> static std::unique_ptr<Tile> make(const Games::MapManager& engine, Data::Cell slot) {
+        return std::make_unique<Kind>(engine, slot);
+    }
+
     Tile(const Games::MapManager& engine, Data::Cell slot);
     Tile(const Tile&) = delete;
     Tile& operator=(const Tile&) = delete;
     virtual ~Tile() = default;
 
     /// Shows the cell that lies this far from the slot.
-    void setIndex(int columns, int rows);
+    void setIndex(Data::Cell offset);
     /// Moves on by whole ring widths and heights.
-    void moveIndex(int ringsAcross, int ringsDown);
+    void moveIndex(Data::Cell rings);
 
 protected:
     enum class Status { outside = -1, free, block };

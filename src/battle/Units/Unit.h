@@ -4,7 +4,7 @@
 #include "battle/Games/MapManager.h"
 #include "battle/Games/Status.h"
 #include "battle/Units/Arrows.h"
-#include "battle/Units/Owned.h"
+#include "platform/Owned.h"
 
 namespace Games {
 class UnitManager;
@@ -86,7 +86,7 @@ protected:
     Arrows arrows = eightWays.headings; ///< The headings that no contact of this frame forbids.
     bool isCollided = false;
 
-    Owned<platform::Group> images; ///< They move and spin together.
+    platform::Owned<platform::Group> images; ///< They move and spin together.
     platform::Sprite image;
     platform::Sprite ice;
 

@@ -1,6 +1,7 @@
 #include "battle/Units/User.h"
 
 #include "battle/Games/UnitManager.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Units {
@@ -17,7 +18,7 @@ constexpr double runningPace = 40;
 /// From centre to centre, in its own sizes: a mob freezes as it touches the ring.
 constexpr double zoneReach = 6;
 constexpr double ringDegreesPerSecond = 45;
-constexpr Color frost = rgb(0x7fe7f7);
+constexpr Color frost = Commons::palette::ice;
 
 } // namespace
 

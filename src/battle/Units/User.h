@@ -32,7 +32,7 @@ private:
     void effectCollide() const;
     void updateImages() override;
 
-    Owned<platform::Sprite> range; ///< Shown while the freezing zone is on.
+    platform::Owned<platform::Sprite> range; ///< Shown while the freezing zone is on.
     Games::Stopwatch stun{2000ms};
     /// Those of its last step, which go on throwing sparks while it stands.
     Arrows contacts;

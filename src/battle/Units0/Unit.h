@@ -27,7 +27,7 @@ protected:
 
     const Games::UnitManager& engine;
     Games::Disc body;
-    Units::Owned<platform::Sprite> image;
+    platform::Owned<platform::Sprite> image;
 
 private:
     double arrow = 0;

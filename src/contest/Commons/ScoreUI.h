@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/Commons/Count.h"
 #include "hub/Commons/Panel.h"
 
 namespace Commons {
@@ -8,8 +9,8 @@ namespace Commons {
 class ScoreUI : public Panel {
 public:
     /// Shows the number at once, and ends a count.
-    void setCount(int number);
-    void setTarget(int number);
+    void setCount(int number) { count.set(number); }
+    void setTarget(int number) { count.countTo(number); }
 
 protected:
     /// `icon` is a sequence of the "unit" sheet.
@@ -21,12 +22,8 @@ protected:
     int index = 0; ///< For `sound` to count the steps with.
 
 private:
-    void step(int target, int gap);
-
-    double textRoom;
     platform::Text text;
-    platform::Animation nextStep;
-    int count = 0;
+    Count count;
 };
 
 } // namespace Commons

@@ -1,7 +1,7 @@
 #include "contest/Commons/SizeButton.h"
 
 #include "contest/Services.h"
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "contest/Data/ContestMetrics.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 
 namespace Data {
 

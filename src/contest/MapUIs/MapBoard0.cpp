@@ -1,6 +1,5 @@
 #include "contest/MapUIs/MapBoard0.h"
 
-#include "contest/MapUIs/RandomPoint.h"
 #include "contest/Services.h"
 
 #include <fmt/core.h>
@@ -128,8 +127,8 @@ void MapBoard0::drawEntrants() {
 
 void MapBoard0::addEntrant(int skin, Millis fadeTime) {
     const double margin = meta().unitSize / 4;
-    const Point at = randomPoint({meta().pos.frame.left() + margin, meta().pos.screen.top() + 4 * margin},
-                                 {meta().pos.frame.right() - margin, meta().y0 - margin});
+    const Point at{randomWhole(meta().pos.frame.left() + margin, meta().pos.frame.right() - margin),
+                   randomWhole(meta().pos.screen.top() + 4 * margin, meta().y0 - margin)};
     figures.emplace_back(at, meta().unitSize, skin, engine.baseGroup(), 0).alphaUnit(fadeTime, 1);
 }
 

@@ -1,7 +1,7 @@
 #include "contest/MapUIs/OfferBoard.h"
 
 #include "contest/Services.h"
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Commons/PressButton.h"
 #include "shell/Data/AdsManager.h"
 

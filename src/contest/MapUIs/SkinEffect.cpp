@@ -1,6 +1,5 @@
 #include "contest/MapUIs/SkinEffect.h"
 
-#include "contest/MapUIs/RandomPoint.h"
 #include "contest/Services.h"
 
 namespace MapUIs {
@@ -65,10 +64,8 @@ void SkinEffect::celebrate() {
 }
 
 void SkinEffect::sparkle() {
-    const Box& frame = meta().pos.frame;
     const double side = meta().tileSize;
-    const Point at =
-        randomPoint({frame.left() + side, frame.top() + side}, {frame.right() - side, frame.bottom() - side});
+    const Point at = randomPoint(meta().pos.frame.grown(-side));
     const Sprite mark = sprites().getSprite("mark", {}, at).setSequence(std::to_string(random(1, sparkleKinds)));
     animate(mark.fitWidth(side).play()).over(Millis(random(500, 1000))).thenRemove();
     timer(Millis(random(50, 200))).tagged(tag).then(*this, [this] { sparkle(); });

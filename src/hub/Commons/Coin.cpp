@@ -1,23 +1,16 @@
 #include "hub/Commons/Coin.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
-
-#include <algorithm>
 
 namespace Commons {
 
 using namespace platform;
 using namespace shell;
 
-namespace {
-
-constexpr double mostSteps = 10;
-constexpr Millis stepTime = 60ms;
-
-} // namespace
-
-Coin::Coin(const Data::LayoutBox& box, std::function<void()> onPlus) : textRoom(box.width - 1.25 * box.height) {
+Coin::Coin(const Data::LayoutBox& box, std::function<void()> onPlus)
+    : number([this, room = box.width - 1.25 * box.height](int shown) { fitText(text.setNumber(shown), room); },
+             [] { sounds().sound("coin1"); }) {
     const double row = box.height;
     addImage(newFrame(box, meta().uis.width, palette::night, palette::goldShade));
     text = addImage(newEmbossedText({}, "0", {box.right() - row / 4, box.y}, {.size = 0.75 * row}).setAnchor(1, 0.5));
@@ -29,13 +22,12 @@ Coin::Coin(const Data::LayoutBox& box, std::function<void()> onPlus) : textRoom(
 }
 
 void Coin::startPlay() {
-    shown = total = profile().coin();
-    showCount();
+    number.set(profile().coin());
     setVisible(true);
 }
 
 void Coin::setVisible(bool isShown) {
-    nextStep.cancel();
+    number.stop();
     Panel::setVisible(isShown);
 }
 
@@ -46,25 +38,7 @@ void Coin::costCoin(int amount, const std::string& itemType, const std::string& 
 }
 
 void Coin::refresh() {
-    nextStep.cancel();
-    total = profile().coin();
-    gap = static_cast<int>(std::ceil(std::abs(total - shown) / mostSteps));
-    if (shown != total) {
-        addCount();
-    }
-}
-
-void Coin::addCount() {
-    sounds().sound("coin1");
-    shown += std::clamp(total - shown, -gap, gap);
-    showCount();
-    if (shown != total) {
-        nextStep = timer(stepTime).then(*this, [this] { addCount(); });
-    }
-}
-
-void Coin::showCount() const {
-    fitText(text.setNumber(shown), textRoom);
+    number.countTo(profile().coin());
 }
 
 } // namespace Commons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/Commons/Count.h"
 #include "hub/Commons/Panel.h"
 
 #include <functional>
@@ -25,23 +26,16 @@ public:
     void refresh();
 
     /// The number shown.
-    int count() const { return shown; }
+    int count() const { return number.shown(); }
     /// The total that it is heading for.
-    int target() const { return total; }
+    int target() const { return number.target(); }
     /// The picture of a coin, for effects that fly to the counter.
     platform::Sprite coinImage() const { return image; }
 
 private:
-    void addCount();
-    void showCount() const;
-
-    double textRoom;
     platform::Text text;
     platform::Sprite image;
-    platform::Animation nextStep;
-    int shown = 0;
-    int total = 0;
-    int gap = 0; ///< The size of the running count's steps.
+    Count number;
 };
 
 } // namespace Commons

@@ -1,6 +1,6 @@
 #include "hub/Commons/Level.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Commons {

@@ -1,6 +1,6 @@
 #include "hub/MapUIs/Effects.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 #include <array>
@@ -9,15 +9,6 @@ namespace MapUIs {
 
 using namespace platform;
 using namespace shell;
-
-namespace {
-
-/// A whole coordinate that lies at least `margin` inside both ends.
-double randomWithin(double lowest, double highest, double margin) {
-    return random(static_cast<int>(std::ceil(lowest + margin)), static_cast<int>(std::floor(highest - margin)));
-}
-
-} // namespace
 
 Animation effectBanner() {
     constexpr Millis wait = 3000ms;
@@ -41,7 +32,7 @@ void effectCoinRain() {
     const Box& safe = meta().pos.screen;
 
     for (int made = 0; made < coinCount; ++made) {
-        const Point at{randomWithin(safe.left(), safe.right(), tile), randomWithin(safe.top(), safe.bottom(), tile)};
+        const Point at = randomPoint(safe.grown(-tile));
         const Millis wait(random(0, 2000));
         const Millis life(random(500, 2000));
         const Sprite coin = sprites().getUnit("coin", {}, at, 2 * tile).hide();

@@ -1,9 +1,9 @@
 #include "hub/MapUIs/Item.h"
 
 #include "hub/Commons/Coin.h"
-#include "hub/Commons/Palette.h"
 #include "hub/Commons/Tutorial.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/Palette.h"
 
 namespace MapUIs {
 

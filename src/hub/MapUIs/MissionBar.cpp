@@ -1,8 +1,8 @@
 #include "hub/MapUIs/MissionBar.h"
 
-#include "hub/Commons/Palette.h"
 #include "hub/MapUIs/Layout.h"
 #include "hub/Maps/Hub.h"
+#include "shell/Commons/Palette.h"
 
 #include <fmt/format.h>
 

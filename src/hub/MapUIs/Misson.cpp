@@ -1,7 +1,7 @@
 #include "hub/MapUIs/Misson.h"
 
-#include "hub/Commons/Palette.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/Palette.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "hub/MapUIs/UnitTile.h"
 
 #include "hub/Commons/Coin.h"
-#include "hub/Commons/Palette.h"
 #include "hub/Commons/Tutorial.h"
 #include "hub/MapUIs/Effects.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Commons/Scroller.h"
 
 #include <fmt/format.h>

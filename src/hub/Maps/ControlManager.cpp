@@ -1,7 +1,7 @@
 #include "hub/Maps/ControlManager.h"
 
-#include "hub/Commons/Palette.h"
 #include "hub/Commons/Tutorial.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Maps {

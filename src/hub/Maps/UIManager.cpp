@@ -1,8 +1,8 @@
 #include "hub/Maps/UIManager.h"
 
-#include "hub/Commons/Palette.h"
 #include "hub/MapUIs/Effects.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Maps {

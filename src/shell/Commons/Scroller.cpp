@@ -9,26 +9,16 @@ using namespace platform;
 using Data::Cell;
 
 Scroller::Scroller(Group group, const Data::Grid& pool, Point centre)
-    : layer(group), pool(pool), centre(centre), columnEnds(pool.columns), rowEnds(pool.rows) {}
-
-void Scroller::initTiles(const std::function<std::unique_ptr<Tile>(Cell)>& makeTile) {
-    for (int i = 1; i <= pool.columns; ++i) {
-        for (int j = 1; j <= pool.rows; ++j) {
-            all.push_back(makeTile({i, j}));
-        }
-    }
-}
+    : layer(group), pool(pool), centre(centre), all(pool) {}
 
 void Scroller::startPlay() {
     setTileVisible(true);
     setGroupLimit();
     startTileIndex();
-    columnEnds = RingEnds(pool.columns);
-    rowEnds = RingEnds(pool.rows);
 }
 
 void Scroller::setTileVisible(bool isShown) {
-    for (const auto& tile : all) {
+    for (const auto& tile : tiles()) {
         tile->setVisible(isShown);
     }
 }
@@ -46,7 +36,7 @@ void Scroller::movedTouch(Point point) {
 
 void Scroller::moveGroup(Point shift) {
     layer.setPosition(getGroupLimit(layer.position() - shift));
-    moveTile();
+    all.follow(getGroupIndex());
 }
 
 Cell Scroller::getNextIndex(Cell slot, Cell pools) const {
@@ -72,29 +62,8 @@ Cell Scroller::getGroupIndex() const {
 
 void Scroller::startTileIndex() {
     const Cell start = getStartTileIndex();
-    for (const auto& tile : all) {
-        tile->setIndex({start.i - pool.centre.i, start.j - pool.centre.j});
-    }
     layer.setPosition(getGroupCenter(start));
-    groupIndex = getGroupIndex();
-}
-
-void Scroller::moveTile() {
-    const Cell before = std::exchange(groupIndex, getGroupIndex());
-    columnEnds.advance(before.i - groupIndex.i, [this](int column, int way) {
-        for (int row = 1; row <= pool.rows; ++row) {
-            tileAt({column, row}).moveIndex({way, 0});
-        }
-    });
-    rowEnds.advance(before.j - groupIndex.j, [this](int row, int way) {
-        for (int column = 1; column <= pool.columns; ++column) {
-            tileAt({column, row}).moveIndex({0, way});
-        }
-    });
-}
-
-Tile& Scroller::tileAt(Cell home) const {
-    return *all.at((home.i - 1) * pool.rows + home.j - 1);
+    all.startAt(start, getGroupIndex());
 }
 
 } // namespace Commons

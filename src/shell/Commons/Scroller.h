@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Commons/RingEnds.h"
 #include "shell/Commons/Tile.h"
+#include "shell/Commons/TilePool.h"
 
 #include <functional>
 #include <memory>
@@ -38,8 +38,8 @@ protected:
     Scroller(platform::Group group, const Data::Grid& pool, platform::Point centre);
 
     /// Fills the pool, from a function that makes the tile of a place. A subclass calls it once.
-    void initTiles(const std::function<std::unique_ptr<Tile>(Data::Cell home)>& makeTile);
-    const std::vector<std::unique_ptr<Tile>>& tiles() const { return all; }
+    void initTiles(const std::function<std::unique_ptr<Tile>(Data::Cell home)>& makeTile) { all.fill(makeTile); }
+    const std::vector<std::unique_ptr<Tile>>& tiles() const { return all.tiles(); }
 
     /// The nearest slot that may be centred. The layer's limits follow from it.
     virtual Data::Cell getCenterTile(Data::Cell slot) const = 0;
@@ -58,17 +58,12 @@ private:
     platform::Point getGroupLimit(platform::Point position) const;
     Data::Cell getGroupIndex() const;
     void startTileIndex();
-    void moveTile();
-    Tile& tileAt(Data::Cell home) const;
 
     platform::Group layer;
     Data::Grid pool;
     platform::Point centre;
-    std::vector<std::unique_ptr<Tile>> all; ///< Column by column.
+    TilePool<Tile> all;
     Limits limits;
-    RingEnds columnEnds;
-    RingEnds rowEnds;
-    Data::Cell groupIndex; ///< The layer's position in whole steps, as of the last recycling.
     platform::Point finger;
 };
 

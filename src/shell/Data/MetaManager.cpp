@@ -1,5 +1,6 @@
 #include "shell/Data/MetaManager.h"
 
+#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Data {
@@ -105,7 +106,10 @@ void MetaManager::showError(std::string_view word) const {
                               {.size = unitSize, .emboss = Emboss{.highlight = glow, .shadow = glow}});
     // The plate keeps it apart from the numbers that it falls on.
     const Box plate{x0, y0, text.width() + 2 * unitSize, 2 * unitSize};
-    newRoundedRect(notice, plate, unitSize).setFill(rgb(0xbd3150)).setStroke(uis.width / 2, rgb(0x231a36)).toBack();
+    newRoundedRect(notice, plate, unitSize)
+        .setFill(Commons::palette::redShade)
+        .setStroke(uis.width / 2, Commons::palette::ink)
+        .toBack();
     animate(notice).alphaTo(0).over(1000ms).eased(ease::in<ease::quint>).thenRemove();
 }
 

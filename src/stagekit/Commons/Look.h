@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hub/Commons/Palette.h"
 #include "platform/Platform.h"
+#include "shell/Commons/Palette.h"
 
 // What the stage design's widgets have in common to the eye and the finger.
 namespace Commons {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "shell/Commons/Warning.h"
 #include "stagekit/Commons/Screen.h"
 
 namespace Commons {
@@ -27,14 +27,12 @@ public:
 
 private:
     void showTime() const;
-    void showWarning();
 
     platform::Group images;
     platform::Text text;
-    platform::Sprite warn;
+    Warning warning;
     Screen* engine = nullptr;
     platform::Millis timesum = battleTime; ///< The time left.
-    int status = 0;                        ///< The digit of the next warning.
 };
 
 } // namespace Commons

@@ -1,5 +1,6 @@
 #include "stages/Homes0/Rate.h"
 
+#include "shell/Commons/Palette.h"
 #include "shell/Settings.h"
 #include "stagekit/Commons/Look.h"
 #include "stagekit/Services.h"
@@ -26,9 +27,9 @@ struct Row {
 };
 
 constexpr std::array rows{
-    Row{Data::Rate::Choice::yes, "rateYes", 7.5, rgb(0x25855c)},
-    Row{Data::Rate::Choice::no, "rateNo", 4.5, rgb(0x3a3358)},
-    Row{Data::Rate::Choice::later, "rateLater", 1.5, rgb(0x3a3358)},
+    Row{Data::Rate::Choice::yes, "rateYes", 7.5, Commons::palette::greenShade},
+    Row{Data::Rate::Choice::no, "rateNo", 4.5, Commons::palette::nightLight},
+    Row{Data::Rate::Choice::later, "rateLater", 1.5, Commons::palette::nightLight},
 };
 
 Box promptBox() {

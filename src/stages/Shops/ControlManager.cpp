@@ -1,6 +1,6 @@
 #include "stages/Shops/ControlManager.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "stagekit/Services.h"
 #include "stagekit/Widgets.h"
 #include "stages/Shops/ShopManager.h"

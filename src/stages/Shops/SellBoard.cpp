@@ -1,6 +1,6 @@
 #include "stages/Shops/SellBoard.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "stagekit/Commons/Look.h"
 #include "stagekit/Services.h"
 

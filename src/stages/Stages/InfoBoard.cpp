@@ -1,6 +1,6 @@
 #include "stages/Stages/InfoBoard.h"
 
-#include "hub/Commons/Palette.h"
+#include "shell/Commons/Palette.h"
 #include "stagekit/Commons/Look.h"
 #include "stagekit/Services.h"
 
@@ -12,7 +12,8 @@ using namespace stagekit;
 
 namespace {
 
-constexpr Emboss orangeEmboss{.highlight = Commons::palette::orange.withAlpha(0.4), .shadow = rgb(0xd9632b)};
+constexpr Emboss orangeEmboss{.highlight = Commons::palette::orange.withAlpha(0.4),
+                              .shadow = Commons::palette::orangeShade};
 constexpr const char* unknown = "????";
 
 } // namespace

@@ -2,14 +2,14 @@
 
 #include "platform/Scene.h"
 
-namespace Scenes {
+namespace support {
 
 /// A scene that shows nothing.
-class Blank final : public platform::Scene {
+class BlankScene final : public platform::Scene {
 public:
     void create(platform::Group /*view*/) override {}
     void show(platform::Phase /*phase*/) override {}
     void hide(platform::Phase /*phase*/) override {}
 };
 
-} // namespace Scenes
+} // namespace support

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Units {
+namespace platform {
 
 /// A handle that takes its display object off the screen when it goes.
 template <class Handle> class Owned : public Handle {
@@ -11,4 +11,4 @@ public:
     ~Owned() { this->remove(); }
 };
 
-} // namespace Units
+} // namespace platform
