@@ -4,6 +4,7 @@
 #include "apps/game/Game.h"
 #include "apps/stages/Stages.h"
 #include "workbench/Swarm.h"
+#include "workbench/TitleExtras.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,7 @@ const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> entries{
         // In the order in which they are listed.
         {"swarm", "Animated sprites alone, for measuring the platform", [] { startSwarm({}); }},
+        {"title-extras", "the title with its rate and option boards, switches and footprints", startTitleExtras},
     };
     return entries;
 }

@@ -84,6 +84,11 @@ void UserManager::setRate(Rate::Choice choice) {
     saveGames();
 }
 
+void UserManager::setRateStatus(std::string status) {
+    record.rate.status = std::move(status);
+    saveGames();
+}
+
 int UserManager::getNextAdsCount() {
     return random(4, 7);
 }

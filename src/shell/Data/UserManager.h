@@ -59,6 +59,7 @@ public:
     /// Reports the level as cleared and starts the next, with its missions.
     void levelup();
     void setRate(Rate::Choice choice);
+    void setRateStatus(std::string status);
 
     bool isFullCount() const { return record.adsCount <= 0; }
     void resetAdsCount(int count = getNextAdsCount()) { setGame(&GameRecord::adsCount, count); }

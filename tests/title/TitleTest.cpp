@@ -1,0 +1,159 @@
+#include "apps/game/Game.h"
+#include "shell/Services.h"
+#include "support/Play.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace platform;
+using namespace support;
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr Point freeGround{320, 600};
+const Files answered{{"optionfile.json", R"({"sound": true, "controller": false, "lang": 1, "consent": "not"})"}};
+
+/// The game from its title on.
+shell::Program title() {
+    return programOf([] {
+        shell::initDataManager();
+        apps::addHomeScene();
+        apps::addMapScene();
+        gotoScene("Scenes.Home");
+    });
+}
+
+Value storedConsent(const Play& play) {
+    return play.saved("optionfile.json")["consent"];
+}
+
+/// The consent flag of each request for an ad.
+std::vector<Value> consentOfAdLoads(Play& play) {
+    std::vector<Value> flags;
+    for (const drive::Event& event : play.takeEvents()) {
+        if (event.type == "ad" && event.text("action") == "load") {
+            flags.push_back(event.fields["consent"]);
+        }
+    }
+    return flags;
+}
+
+TEST(Consent, NothingIsStoredAndNoAdIsAskedForUntilTheBoardIsAnswered) {
+    struct Case {
+        std::string platformName, tracking, button, stored;
+    };
+    for (const auto& [platformName, tracking, button, stored] : {
+             Case{"android", "authorized", "yes", "consent"},
+             Case{"linux", "authorized", "no", "not"},
+             Case{"ios", "unavailable", "no", "not"},
+             Case{"ios", "something new", "yes", "consent"},
+         }) {
+        SCOPED_TRACE(platformName + " " + tracking);
+        Play play(title(), {.platformName = platformName, .tracking = tracking});
+        play.runToSprite(button);
+        play.tapSprite(button); // Too early: the board is still appearing.
+        play.run(2000ms);
+        play.tap(freeGround);
+        EXPECT_EQ(storedConsent(play), Value());
+        EXPECT_THAT(play.take("ad"), IsEmpty());
+        EXPECT_FALSE(play.look().sprite("review"));
+        EXPECT_FALSE(play.look().text("TOUCH TO START"));
+
+        play.tapSprite(button);
+        EXPECT_EQ(storedConsent(play), Value(stored));
+        play.run(450ms);
+        EXPECT_EQ(consentOfAdLoads(play), std::vector<Value>(2, button == "yes"));
+        play.tap(freeGround);
+        play.run(100ms);
+        EXPECT_EQ(play.takeSounds(), Strings{"home1"});
+        EXPECT_EQ(play.scene(), "Scenes.Home");
+    }
+}
+
+TEST(Consent, OnlyAnAuthorizedTrackingPromptGivesPersonalisedAds) {
+    for (const std::string answer : {"authorized", "restricted", "denied", "notDetermined"}) {
+        SCOPED_TRACE(answer);
+        const bool isGiven = answer == "authorized";
+        Play play(title(), {.platformName = "ios", .tracking = answer});
+        play.run(200ms);
+        EXPECT_EQ(storedConsent(play), Value(isGiven ? "authorized" : "denied"));
+        EXPECT_EQ(consentOfAdLoads(play), std::vector<Value>(2, isGiven));
+        EXPECT_FALSE(play.look().sprite("yes"));
+        EXPECT_TRUE(play.look().sprite("review"));
+
+        play.start();
+        play.run(200ms);
+        EXPECT_THAT(play.take("tracking"), IsEmpty());
+    }
+}
+
+TEST(Consent, IsAskedAfterTheLogoOnEveryStartUntilItIsAnswered) {
+    Play play("game");
+    play.runToSprite("no");
+    play.start();
+    play.runToSprite("no");
+    play.run(600ms);
+    play.tapSprite("no");
+    play.start();
+    play.runToSprite("review");
+    EXPECT_FALSE(play.look().sprite("no"));
+}
+
+TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
+    Play play(title(), {.platformName = "ios", .language = "ko", .tracking = "denied"});
+    play.run(1400ms);
+    EXPECT_EQ(play.runToSprite("KO", 0ms).box, (Box{320, 256, 768, 384}));
+    EXPECT_FALSE(play.look().text("TOUCH TO START"));
+    play.run(300ms);
+    EXPECT_TRUE(play.look().text("TOUCH TO START"));
+}
+
+TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
+    Play play(title(), {}, answered);
+    play.run(600ms);
+    play.takeEvents();
+    play.tapSprite("soundOn");
+    EXPECT_EQ(play.saved("optionfile.json")["sound"], Value(false));
+    EXPECT_THAT(play.takeSounds(), IsEmpty());
+    play.tapSprite("soundOff");
+    EXPECT_EQ(play.takeSounds(), Strings{"button1"});
+}
+
+TEST(Title, APressCountsOnlyWhenItStaysOnItsTarget) {
+    Play play(title(), {}, answered);
+    const Point review = play.runToSprite("review").at();
+    for (const auto& [from, over] : {std::pair{freeGround, review}, std::pair{review, freeGround}}) {
+        play.down(from);
+        play.move(over);
+        play.move(from);
+        play.up(from);
+    }
+    play.run(100ms);
+    EXPECT_THAT(play.take("popup"), IsEmpty());
+    play.tap(review);
+    EXPECT_EQ(play.take("popup").size(), 1U);
+    EXPECT_EQ(play.scene(), "Scenes.Home");
+}
+
+TEST(Title, LeavesNothingOverTheHubAndSendsTheQueuedCoinsOnReturn) {
+    Play play(title(), {}, answered);
+    play.run(1000ms);
+    play.tap(freeGround);
+    EXPECT_THAT(play.takeSounds(), Contains("clear1"));
+    play.runToScene("Scenes.Map");
+    play.run(1000ms);
+    const drive::Look hub = play.look();
+    EXPECT_FALSE(hub.sprite("EN") || hub.sprite("review") || hub.sprite("soundOn") || hub.text("TOUCH TO START"));
+
+    play.dispatch([] {
+        shell::user().addCoin(-200, "item", "item1");
+        gotoScene("Scenes.Home");
+    });
+    play.runToSprite("review");
+    EXPECT_EQ(play.take("resource").size(), 1U);
+    play.tap(freeGround);
+    play.runToScene("Scenes.Map");
+}
+
+} // namespace
