@@ -1,6 +1,11 @@
 #include "apps/game/Game.h"
-#include "shell/Scenes/Blank.h"
+#include "battle/Games/GameManager.h"
+#include "shell/Scenes/SceneShell.h"
 
 void apps::addGameScene() {
-    shell::addScene("Scenes.Game", std::make_unique<Scenes::Blank>());
+    using Scenes::SceneShell;
+    const auto makeManager = [](platform::Group view) {
+        return std::make_unique<Games::GameManager>(platform::newGroup(view));
+    };
+    shell::addScene("Scenes.Game", std::make_unique<SceneShell>(makeManager, SceneShell::Errors::reported));
 }

@@ -1,6 +1,8 @@
 #include "apps/game/Game.h"
-#include "shell/Scenes/Blank.h"
+#include "hub/Maps/MapManager.h"
+#include "shell/Scenes/SceneShell.h"
 
 void apps::addMapScene() {
-    shell::addScene("Scenes.Map", std::make_unique<Scenes::Blank>());
+    const auto makeManager = [](platform::Group view) { return std::make_unique<Maps::MapManager>(view); };
+    shell::addScene("Scenes.Map", std::make_unique<Scenes::SceneShell>(makeManager));
 }

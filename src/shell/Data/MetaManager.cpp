@@ -98,9 +98,15 @@ void MetaManager::initShops() {
 
 void MetaManager::showError(std::string_view word) const {
     sounds().sound("error1");
-    const Text text = newText({}, script(std::string(word) + "Error"), centre(),
-                              {.size = unitSize, .emboss = Emboss{.highlight = white, .shadow = white}});
-    animate(text).alphaTo(0).over(1000ms).eased(ease::in<ease::quint>).thenRemove();
+    // A solid emboss would clog Korean letters at this size.
+    constexpr Color glow = white.withAlpha(0.2);
+    const Group notice = newGroup();
+    const Text text = newText(notice, script(std::string(word) + "Error"), centre(),
+                              {.size = unitSize, .emboss = Emboss{.highlight = glow, .shadow = glow}});
+    // The plate keeps it apart from the numbers that it falls on.
+    const Box plate{x0, y0, text.width() + 2 * unitSize, 2 * unitSize};
+    newRoundedRect(notice, plate, unitSize).setFill(rgb(0xbd3150)).setStroke(uis.width / 2, rgb(0x231a36)).toBack();
+    animate(notice).alphaTo(0).over(1000ms).eased(ease::in<ease::quint>).thenRemove();
 }
 
 } // namespace Data

@@ -1,0 +1,41 @@
+#include "hub/MapUIs/Item.h"
+
+#include "hub/Commons/Coin.h"
+#include "hub/Commons/Palette.h"
+#include "hub/Commons/Tutorial.h"
+#include "hub/MapUIs/Layout.h"
+
+namespace MapUIs {
+
+using namespace platform;
+using namespace shell;
+using Maps::Hub;
+
+Item::Item(Hub& hub, Info& info)
+    : hub(hub), info(info), cost(properties().getProperty(info.index(), &Data::ItemRow::cost)) {
+    constexpr double spacing = 100;
+    const double icon = layout::icon();
+    const double margin = icon / 4;
+    const double width = layout::columnWidth();
+    const Box box{meta().pos.screen.right() - width / 2, meta().y0 + (info.index() - 2) * spacing - icon / 2, width,
+                  icon};
+
+    addImage(sprites().getUnit(id(), {}, {box.left() + margin + icon / 2, box.y}, icon));
+    const Text price = newText({}, std::to_string(cost), {box.left() + 1.5 * margin + icon, box.y}, {.size = icon});
+    addImage(Commons::fitText(price, width - 2 * icon - 3 * margin).setAnchor(0, 0.5).setFill(Commons::palette::gold));
+    button = addImage(sprites().getUnit("plus", {}, {box.right() - margin - icon / 2, box.y}, icon));
+    button.onTap(*this, [this] { pressButton(); });
+}
+
+void Item::pressButton() {
+    if (hub.getStatus() != Hub::Status::doing || cost > hub.coin().target()) {
+        meta().showError("coin");
+        return;
+    }
+    hub.coin().costCoin(cost, "item", id());
+    info.costCoin(1);
+    hub.checkMission(Data::MissionTarget::item, info.index());
+    hub.guide().pressButton(id());
+}
+
+} // namespace MapUIs

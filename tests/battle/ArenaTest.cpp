@@ -1,0 +1,86 @@
+#include "battle/Arena.h"
+
+#include <set>
+
+namespace {
+
+using namespace platform;
+using Data::Cell;
+using Games::BlockMap;
+using support::Arena;
+
+std::vector<Cell> allCells() {
+    std::vector<Cell> cells;
+    for (int i = 1; i <= BlockMap::columns; ++i) {
+        for (int j = 1; j <= BlockMap::rows; ++j) {
+            cells.push_back({i, j});
+        }
+    }
+    return cells;
+}
+
+void walkFrom(Cell cell, const BlockMap& map, std::set<std::pair<int, int>>& reached) {
+    if (BlockMap::isInMap(cell) && !map.isBlock(cell) && reached.emplace(cell.i, cell.j).second) {
+        for (const auto& [i, j] : {Cell{1, 0}, Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}}) {
+            walkFrom({cell.i + i, cell.j + j}, map, reached);
+        }
+    }
+}
+
+TEST(Arena, BlocksNeverCutItApartNorCrowdTheStart) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        const support::Play play(support::programOf([] {}), {.seed = seed});
+        const BlockMap map = BlockMap::scatter(120);
+
+        std::set<std::pair<int, int>> reached;
+        walkFrom(BlockMap::centre, map, reached);
+        for (const Cell cell : allCells()) {
+            ASSERT_NE(map.isBlock(cell), reached.contains({cell.i, cell.j})) << "seed " << seed;
+            ASSERT_FALSE(map.isBlock(cell) && std::abs(cell.i - 10) + std::abs(cell.j - 7) <= 4) << "seed " << seed;
+        }
+        ASSERT_GT(allCells().size() - reached.size(), 60U) << "too many blocks were refused";
+    }
+}
+
+TEST(Arena, TheCameraFollowsUpToTheEdges) {
+    struct Case {
+        Size screen;
+        Point head;
+        Point shownAt;
+    };
+    const Case cases[] = {
+        {{1136, 640}, {350, 250}, {320, 320}},
+        {{1136, 640}, {-288, -96}, {-248, 0}}, // The arena's corner stops at the screen's.
+        {{1136, 640}, {928, 736}, {888, 640}},
+        {{1024, 768}, {330, 100}, {320, 100}}, // Here its whole height fits.
+    };
+    for (const auto& [screen, head, shownAt] : cases) {
+        Arena arena({}, {.size = screen});
+        arena.map.update(head);
+        EXPECT_EQ(arena.map.group.localToContent(head), shownAt);
+    }
+}
+
+TEST(Arena, EveryBlockInSightIsDrawnOnceWhereverTheCameraJumps) {
+    // A narrow safe area makes the ring smaller than the arena, and the camera's way long.
+    Arena arena({}, {.safe = Size{500, 640}});
+    const BlockMap blocks = BlockMap::scatter(80);
+    arena.map.startPlay(blocks, 7);
+
+    for (int jump = 0; jump < 50; ++jump) {
+        arena.map.update(arena.map.getPosOfTile({random(1, 19), random(1, 13)}) + Point{13, -29});
+        const auto tiles = arena.play.look().sprites("tile");
+        for (const Cell cell : allCells()) {
+            const Point at = arena.map.group.localToContent(arena.map.getPosOfTile(cell));
+            const Box& safe = shell::meta().pos.screen;
+            const double side = arena.map.pos.maps.cell.width;
+            if (Box{safe.x, safe.y, safe.width + side, safe.height + side}.contains(at)) {
+                const auto isHere = [&](const drive::Seen& tile) { return tile.box.contains(at) && tile.frame == 7; };
+                ASSERT_EQ(std::ranges::count_if(tiles, isHere), blocks.isBlock(cell) ? 1 : 0)
+                    << cell.i << ", " << cell.j;
+            }
+        }
+    }
+}
+
+} // namespace

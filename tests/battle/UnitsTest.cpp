@@ -1,0 +1,246 @@
+#include "battle/Arena.h"
+#include "battle/Units/Mob3.h"
+#include "battle/Units/Mob4.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace platform;
+using namespace Games;
+using namespace Units;
+using Data::MobRow;
+using support::Arena;
+using support::Strings;
+using testing::Contains;
+
+bool isMultiple(double angle, double step) {
+    return std::abs(std::remainder(angle, step)) < 1e-6;
+}
+
+/// The headings, in degrees, that a lone mob takes in two minutes among blocks. It must never be seen in a wall.
+template <class Kind> std::vector<double> headingsOf() {
+    Arena arena;
+    arena.map.startPlay(BlockMap::scatter(40), 1);
+    Unit& mob = arena.add<Kind>(arena.units.getStartPos());
+    std::vector<double> headings{degrees(mob.heading())};
+    for (int frame = 0; frame < 6000; ++frame) {
+        mob.update(Arena::frame);
+        const Data::Cell cell = arena.map.getTileFromPos(mob.position());
+        EXPECT_TRUE(BlockMap::isInMap(cell) && !arena.map.maps().isBlock(cell));
+        if (degrees(mob.heading()) != headings.back()) {
+            headings.push_back(degrees(mob.heading()));
+        }
+    }
+    EXPECT_GT(headings.size(), 50U);
+    return headings;
+}
+
+TEST(Mobs, EachKindKeepsToItsHeadings) {
+    const auto onMultiplesOf = [](double step, double offset = 0) {
+        return [=](double angle) { return isMultiple(angle - offset, step); };
+    };
+    EXPECT_TRUE(std::ranges::all_of(headingsOf<Mob2>(), onMultiplesOf(90)));
+    EXPECT_TRUE(std::ranges::all_of(headingsOf<Mob3>(), onMultiplesOf(90, 45)));
+
+    const auto loose = headingsOf<Mob1>();
+    EXPECT_LT(std::ranges::count_if(loose, onMultiplesOf(45)), std::ssize(loose) / 5);
+
+    const auto exact = headingsOf<Mob4>();
+    EXPECT_FALSE(isMultiple(exact.front(), 45)) << "it sets off like a wandering mob";
+    EXPECT_TRUE(std::all_of(exact.begin() + 1, exact.end(), onMultiplesOf(45)));
+}
+
+TEST(Mobs, OneThatNothingStopsWrapsAndTurnsAfterTwoToTenCells) {
+    Arena arena({{3, 3}, {4, 3}, {3, 4}});
+    MobRow ghost = Arena::plain;
+    ghost.tile = ghost.frame = false;
+    Unit& mob = arena.add<Mob2>({2, 3}, ghost);
+
+    int wraps = 0;
+    int cells = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        const auto [before, cell, heading] = std::tuple(mob.position(), mob.cell(), mob.heading());
+        mob.update(Arena::frame);
+        wraps += distance(before, mob.position()) > 800 ? 1 : 0;
+        cells += mob.cell() != cell ? 1 : 0;
+        if (mob.heading() != heading) {
+            ASSERT_TRUE(isMultiple(degrees(mob.heading() - heading) + 90, 180)) << "not a right angle";
+            ASSERT_THAT(std::exchange(cells, 0), testing::AllOf(testing::Ge(2), testing::Le(10)));
+        }
+    }
+    EXPECT_GT(wraps, 0);
+}
+
+TEST(Mobs, AShieldComesAndGoesAndKeepsOffTheTouchButNotTheZone) {
+    Arena arena;
+    Unit& mob = arena.addStanding({12, 7}, &MobRow::shield);
+    for (const bool isUp : {false, true, false}) {
+        arena.run(4980ms);
+        EXPECT_EQ(mob.isShield(), isUp);
+        arena.run(20ms);
+        EXPECT_EQ(arena.shown("shield"), isUp ? 0U : 1U);
+    }
+
+    arena.steer({1, 0});
+    arena.run(1000ms);
+    EXPECT_NEAR(mob.position().x - arena.user().position().x, 48, 1e-3);
+    EXPECT_FALSE(mob.isFrozen());
+
+    arena.steer({-1, 0});
+    arena.run(400ms);
+    arena.units.setStatus(Item::item3, ItemStatus::doing);
+    arena.run(20ms);
+    EXPECT_FALSE(mob.isFrozen()) << "beyond the zone";
+    arena.steer({1, 0});
+    arena.run(140ms);
+    EXPECT_TRUE(mob.isFrozen());
+}
+
+TEST(Mobs, AShooterStandsToAimAndItsClockStandsWhileItIsFrozen) {
+    Arena arena;
+    MobRow shooter = Arena::plain;
+    shooter.attack = true;
+    shooter.speed = 2000;
+    Unit& mob = arena.add({3, 3}, shooter);
+
+    arena.run(8980ms);
+    const Point walking = mob.position();
+    arena.run(20ms);
+    const Point aiming = mob.position();
+    EXPECT_NE(aiming, walking);
+
+    mob.setFrozen(true);
+    arena.run(5000ms);
+    mob.setFrozen(false);
+    arena.run(980ms);
+    EXPECT_EQ(arena.shown("shot"), 0U);
+    arena.run(20ms);
+    EXPECT_EQ(mob.position(), aiming);
+    EXPECT_EQ(arena.shown("shot"), 4U);
+    EXPECT_THAT(arena.play.takeSounds(), Contains("shot1"));
+    arena.run(1000ms);
+    EXPECT_EQ(arena.shown("shot"), 0U);
+}
+
+TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
+    Arena arena;
+    Unit& mob = arena.addStanding({3, 3}, &MobRow::mine);
+    arena.run(7980ms);
+    EXPECT_EQ(arena.shown("ice"), 0U);
+    arena.run(20ms);
+    ASSERT_EQ(arena.shown("ice"), 1U);
+    EXPECT_NEAR(distance(arena.units.getIces().front()->square().centre, mob.position()), 0, 1e-3);
+
+    arena.units.addMine(arena.user().position() + Point{100, 0});
+    arena.steer({1, 0});
+    arena.run(9980ms);
+    EXPECT_DOUBLE_EQ(arena.user().position().x, 320 + 100 - 48);
+    arena.run(200ms);
+    EXPECT_GT(arena.user().position().x, 400);
+}
+
+TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
+    Arena arena;
+    Unit& fire = arena.addStanding({3, 3}, &MobRow::range);
+    Unit& near = arena.addStanding({4, 4});
+    Unit& far = arena.addStanding({5, 3});
+    for (Unit* mob : {&fire, &near, &far}) {
+        mob->setFrozen(true);
+    }
+    arena.run(2000ms);
+    EXPECT_EQ(arena.frozenCount, 3) << "a frozen mob thaws nobody";
+    EXPECT_EQ(arena.play.takeSounds(), Strings{"frozen1"}) << "one burst for all three";
+
+    fire.setFrozen(false);
+    arena.run(20ms);
+    EXPECT_FALSE(near.isFrozen());
+    EXPECT_TRUE(far.isFrozen());
+
+    // The ring first flashes after a second, and then once in three and a half.
+    for (const auto& [wait, rings] : {std::pair{960ms, 0U}, {20ms, 1U}, {500ms, 0U}, {2980ms, 0U}, {20ms, 1U}}) {
+        arena.run(wait);
+        EXPECT_EQ(arena.play.look().picture("Res/UIs/range.png").has_value(), rings == 1);
+    }
+
+    // Walled into a corridor, a walking mob must run into its frozen neighbour.
+    BlockMap corridor;
+    for (const int i : {1, 2, 3}) {
+        corridor.addBlock({i, 12});
+    }
+    arena.map.startPlay(corridor, 1);
+    Unit& plug = arena.addStanding({2, 13});
+    plug.setFrozen(true);
+    arena.add<Mob2>({1, 13});
+    arena.run(5000ms);
+    EXPECT_FALSE(plug.isFrozen());
+}
+
+TEST(Character, ItWalksAtItsItemsPaceAndSparksAgainstWhatStopsIt) {
+    Arena arena({{15, 7}});
+    arena.steer({1, 0});
+    arena.run(300ms);
+    EXPECT_NEAR(arena.user().position().x, 320 + 300 * 0.32, 1e-6);
+    arena.units.setStatus(Item::item1, ItemStatus::doing);
+    arena.run(100ms);
+    EXPECT_NEAR(arena.user().position().x, 320 + 300 * 0.32 + 100 * 0.6, 1e-6);
+    EXPECT_GT(arena.shown("trace"), 0U);
+
+    arena.run(1000ms);
+    EXPECT_DOUBLE_EQ(arena.user().position().x, arena.map.getPosOfTile({15, 7}).x - 32 - 24);
+    arena.pad.release();
+    arena.run(2000ms);
+    EXPECT_GT(arena.play.look().animationCount, 5U) << "the sparks go on while it stands";
+
+    arena.steer({0, -1});
+    arena.run(2000ms);
+    EXPECT_DOUBLE_EQ(arena.user().position().y, arena.map.pos.map.top() + 24);
+}
+
+TEST(Character, EveryHitStunsItForTwoSecondsAfresh) {
+    Arena arena;
+    const Point start = arena.user().position();
+    for (const Millis wait : {1500ms, 2000ms}) {
+        arena.units.addShot(start + Point{50, 0});
+        arena.run(20ms);
+        arena.steer({0, 1});
+        arena.run(wait);
+    }
+    EXPECT_TRUE(arena.user().isFrozen());
+    EXPECT_EQ(arena.user().position(), start);
+    arena.run(40ms);
+    EXPECT_FALSE(arena.user().isFrozen());
+    EXPECT_NE(arena.user().position(), start);
+}
+
+TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
+    Arena arena;
+    arena.add({1, 1}).setFrozen(true);
+    arena.add({19, 13});
+    arena.units.addMine({0, 0});
+    arena.units.addShot({0, 0});
+    arena.user().setFrozen(true);
+    arena.run(20ms);
+
+    arena.units.setStatus(Status::result);
+    EXPECT_FALSE(arena.user().isFrozen());
+    EXPECT_EQ(arena.shown("shot"), 0U);
+    EXPECT_EQ(arena.shown("ice"), 1U) << "only the frozen mob's";
+
+    for (int frame = 0; frame < 400 && arena.units.getFruits().empty(); ++frame) {
+        arena.run(20ms, &UnitManager::updateResult);
+    }
+    ASSERT_FALSE(arena.units.getFruits().empty());
+    const Box& map = arena.map.pos.map;
+    for (int frame = 0; frame < 400 && !arena.units.getFruits().empty(); ++frame) {
+        ASSERT_EQ(arena.units.getFruits().size(), 1U);
+        const Point at = arena.units.getFruits().front()->square().centre;
+        ASSERT_TRUE((Box{map.x, map.y, map.width + 49, map.height + 49}.contains(at)));
+        arena.run(20ms, &UnitManager::updateResult);
+    }
+    arena.run(5000ms, &UnitManager::updateResult);
+    EXPECT_TRUE(arena.units.getMobs().empty());
+    EXPECT_LE(arena.units.getFruits().size(), 1U);
+}
+
+} // namespace

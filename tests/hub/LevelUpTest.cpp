@@ -1,0 +1,161 @@
+#include "HubPlay.h"
+#include "shell/Services.h"
+
+namespace hub_test {
+
+using namespace platform;
+using namespace shell;
+using support::Strings;
+using Kinds = std::vector<int>;
+
+namespace {
+
+int levelThatOpens(int kind) {
+    return properties().getProperty(kind, &Data::FruitRow::open);
+}
+
+} // namespace
+
+TEST(LevelUp, ASaleCompletesTheLevelAndTheSequenceRunsToTime) {
+    // Level 2 asks for one sale of the first kind, and level 3 has two missions.
+    HubPlay hub({.level = 2, .stock = 3});
+    hub.enter();
+    const Millis start = hub.time();
+    hub.sell(1);
+    EXPECT_EQ(hub.game("level"), 3);
+    EXPECT_TRUE(hub.shows("CLEAR"));
+
+    hub.sell(1);
+    EXPECT_EQ(user().getFruit(1), 2);
+    hub.run(4s);
+    EXPECT_EQ(hub.look().sprite("levelup")->at(), meta().centre());
+    hub.run(5900ms);
+    EXPECT_FALSE(hub.isDoing());
+    hub.run(300ms);
+    EXPECT_TRUE(hub.isDoing());
+
+    std::vector<std::pair<std::string, long>> heard;
+    for (const drive::Event& event : hub.takeEvents()) {
+        if (event.type == "sound" && event.text("key") != "coin1") {
+            heard.emplace_back(event.text("key"), std::lround((event.time - start) / 100ms) * 100);
+        }
+    }
+    const decltype(heard) expected{{"button2", 0},  {"clear1", 0},   {"levelup1", 3000}, {"open1", 6700},
+                                   {"open1", 7400}, {"open2", 8700}, {"open2", 9400}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(hub.look().text("3").value().alpha, 1);
+    EXPECT_EQ(hub.look().text("0/1").value().alpha, 1);
+    EXPECT_FALSE(hub.shows("CLEAR"));
+}
+
+TEST(LevelUp, AMissionClearsOnceAndKeepsCountingWhileAnotherIsOpen) {
+    HubPlay hub({.level = 3});
+    hub.enter();
+    hub.buy(1);
+    hub.buy(1);
+    hub.buy(2);
+    EXPECT_EQ(std::ranges::count(hub.takeSounds(), "clear1"), 1);
+    EXPECT_EQ(hub.saved("missionfile.json").items().at(0)["count"], 2);
+    EXPECT_EQ(hub.game("level"), 3);
+}
+
+TEST(LevelUp, TheLastOneOpensTheLastKindAndEndsTheMissions) {
+    HubPlay hub({.level = 70, .fruit = 30});
+    HubPlay::completeMissions();
+    hub.enter();
+    EXPECT_FALSE(hub.look().sprite("play"));
+    EXPECT_EQ(hub.take("progression").size(), 1);
+
+    hub.run(12200ms);
+    EXPECT_TRUE(hub.isDoing());
+    EXPECT_EQ(hub.kindsInStall(), (Kinds{29, 30, 31}));
+    EXPECT_EQ(hub.game("fruit"), 31);
+    EXPECT_TRUE(hub.shows("It will be updated soon"));
+
+    hub.buy(1);
+    hub.tapSprite("play");
+    hub.run(1s);
+    EXPECT_FALSE(hub.shows("It will be updated soon"));
+    hub.enter();
+    EXPECT_TRUE(hub.isDoing());
+    EXPECT_EQ(hub.game("level"), 71);
+}
+
+TEST(LevelUp, TheStripScrollsToTheNewKindFromEitherSide) {
+    for (const double away : {2000, -2000}) {
+        HubPlay hub({.level = 3});
+        ASSERT_EQ(levelThatOpens(5), 4);
+        // That leaves the purchase of item 1.
+        user().addMission(2, 99);
+        hub.enter();
+        hub.drag(away);
+        hub.buy(1);
+
+        ASSERT_TRUE(hub.runUntil([] { return user().games().fruit == 5; }, 12s));
+        // It may overshoot by one frame's move.
+        EXPECT_NEAR(hub.look().sprite("show").value().box.x, meta().x0, 40);
+        EXPECT_FALSE(hub.isDoing());
+        hub.run(2050ms);
+        EXPECT_TRUE(hub.isDoing());
+        EXPECT_EQ(hub.kindsInStall(), (Kinds{4, 5}));
+    }
+}
+
+TEST(LevelUp, AKindIsNotLostByQuittingBeforeItOpens) {
+    HubPlay hub({.level = 3});
+    HubPlay::completeMissions();
+    hub.enter();
+    hub.run(5s);
+    ASSERT_EQ(hub.game("level"), levelThatOpens(5));
+    ASSERT_EQ(hub.game("fruit"), 4);
+
+    hub.start();
+    hub.enter();
+    hub.run(2500ms);
+    EXPECT_EQ(hub.takeSounds(), (Strings{"result1", "open2"}));
+    EXPECT_EQ(hub.kindsInStall(), (Kinds{4, 5}));
+    EXPECT_EQ(hub.game("fruit"), 5);
+    EXPECT_TRUE(hub.isDoing());
+}
+
+TEST(Keys, PauseAndResumeTheHubOnlyWhileItShows) {
+    HubPlay hub;
+    hub.enter();
+    hub.key("q");
+    EXPECT_FALSE(hub.isDoing());
+    hub.key("a");
+    EXPECT_TRUE(hub.isDoing());
+    hub.run(600ms);
+
+    hub.tapSprite("play");
+    hub.run(1s);
+    hub.key("q");
+    hub.key("a");
+    hub.run(1s);
+    EXPECT_TRUE(hub.look().objects.empty());
+}
+
+TEST(Keys, CannotBreakIntoABoardOrALevelUp) {
+    HubPlay hub({.level = 2, .stock = 2});
+    hub.enter();
+    const auto pressBoth = [&] {
+        hub.key("q");
+        hub.key("a");
+    };
+
+    hub.tapCoinPlus();
+    hub.run(550ms);
+    pressBoth();
+    hub.tapSprite("no");
+    hub.run(550ms);
+    EXPECT_FALSE(hub.shows(script("buytext")));
+
+    hub.sell(1);
+    pressBoth();
+    hub.sell(1);
+    hub.run(10100ms);
+    EXPECT_EQ(hub.game("level"), 3);
+    EXPECT_EQ(user().getFruit(1), 1);
+}
+
+} // namespace hub_test
