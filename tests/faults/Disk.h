@@ -1,0 +1,26 @@
+#pragma once
+
+#include "backend/Files.h"
+#include "shell/Services.h"
+#include "support/Play.h"
+
+/// The JSON files of a folder.
+inline support::Files savedFiles(const std::filesystem::path& folder) {
+    support::Files files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() == ".json") {
+            files[file.path().filename()] = backend::readWhole(file).value_or("unreadable");
+        }
+    }
+    return files;
+}
+
+/// From the logo over the consent board, if it shows, and any level-up, to a battle.
+inline bool reachesABattle(drive::Harness& game) {
+    for (int second = 0; second < 60 && game.scene() != "Scenes.Game"; ++second) {
+        game.run(1s, 50ms);
+        const drive::Look look = game.look();
+        game.tap(look.sprite("play").value_or(look.sprite("no").value_or(drive::Seen{.box = {320, 620}})).at());
+    }
+    return game.scene() == "Scenes.Game" && game.takeFaults().empty();
+}

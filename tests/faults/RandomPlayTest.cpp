@@ -1,0 +1,57 @@
+#include "players/RandomPlay.h"
+
+#include "platform/Platform.h"
+#include "support/Play.h"
+#include "workbench/Catalogue.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace {
+
+using namespace platform;
+
+TEST(RandomPlay, FindsNoFaultInAnyProgram) {
+    std::vector<std::pair<std::string, Millis>> runs{{"game", 45min}, {"stages", 20min}};
+    for (const workbench::Entry& entry : workbench::catalogue()) {
+        runs.emplace_back(entry.name, 4min);
+    }
+    for (const auto& [app, time] : runs) {
+        for (const std::uint64_t seed : {1, 2}) {
+            std::ostringstream script;
+            players::RandomPlay randomPlay(workbench::findProgram(app), support::resources(), seed, script);
+            EXPECT_EQ(randomPlay.play(time), std::nullopt) << fmt::format(
+                "quorvane-drive --app {} {} <<END\n{}END", app, randomPlay.driverOptions(), script.str());
+        }
+    }
+}
+
+TEST(RandomPlay, NoticesWhatItWatchesFor) {
+    const Owner owner;
+    const auto onEveryTap = [&](void (*act)()) {
+        return support::programOf([&owner, act] {
+            const SoundId click = host().audio.load("Res/Sounds/UIs/button1.mp3");
+            newRect({}, host().screen.box()).onTap(owner, [click, act] {
+                host().audio.play(click, std::nullopt, 0);
+                act();
+            });
+        });
+    };
+    const std::vector<std::pair<shell::Program, const char*>> cases{
+        {onEveryTap([] { throw std::runtime_error("broken"); }), "broken"},
+        {onEveryTap([] { newGroup().hide(); }), "pile up"},
+        {onEveryTap([] {
+             host().store.save("fruit.json", Value::Array{3, -2});
+         }),
+         "negative"},
+        {support::programOf([] {}), "stuck"},
+    };
+    for (const auto& [program, expected] : cases) {
+        std::ostringstream script;
+        EXPECT_THAT(players::RandomPlay(program, support::resources(), 1, script).play(3h),
+                    testing::Optional(testing::HasSubstr(expected)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Plays the real window on a display of its own, with the mouse. Usage: window.sh BIN-FOLDER
+# It waits for what the game saves and shows, never for a time, so a slow machine only makes it slower.
+set -euo pipefail
+bin=$1
+source "$(dirname "$0")/../tools/xvfb.sh"
+# The graphics driver never frees what it keeps for the process.
+export ASAN_OPTIONS=detect_leaks=0
+
+# picture LEFT TOP WIDTH HEIGHT: a part of the window.
+picture() { xwd -silent -id "$window" | xwdtopnm -quiet | pamcut "$@"; }
+is_black() { [[ $(picture "$@" | pamsumm -max -brief) == 0 ]]; }
+is_lit() { ! is_black "$@"; }
+
+# click_until X Y FILE PATTERN
+click_until() { saved "$3" "$4" || { click "$1" "$2" && false; }; }
+
+# The camera follows the character, so walking moves the arena's left rim onto the screen.
+shows_rim() { (($(picture 0 300 3 40 | pamsumm -min -brief) * 3 > $(picture 0 0 1 1 | pamfile | grep -o '[0-9]*$'))); }
+has_no_rim() { ! shows_rim; }
+
+reach_a_battle() {
+    # Play's corner is free ground on the title, so one spot leads all the way.
+    await "a battle" click_until 1046 550 gamefile.json '"gameCount":1'
+}
+
+SDL_AUDIODRIVER=dummy launch quorvane --size 1136x640
+await "the logo" is_lit 468 316 200 200
+await "the consent" click_until 568 514 optionfile.json '"consent":"not"'
+reach_a_battle
+await "an item's use" click_until 1040 352 gamefile.json '"item3":0'
+
+has_no_rim || fail "the arena's edge shows before the character has moved"
+point_at 400 300 && xdotool mousedown 1 mousemove_relative -- -80 0
+await "the character to walk left" shows_rim
+xdotool mouseup 1
+
+# Twice as high: the picture keeps its size between black bars, and the mouse still hits what it points at.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1136 880
+await "the bars" is_black 0 0 1136 118
+await "an item's use after the resize" click_until 848 664 gamefile.json '"item1":0'
+close_window
+[[ ! -s $scratch/log ]] || fail "the game logged: $(<"$scratch/log")"
+
+rm "$scratch/quorvane/gamefile.json"
+SDL_AUDIODRIVER=none launch quorvane --size 1136x640
+reach_a_battle
+close_window
+[[ $(grep -c '' "$scratch/log") == 1 && $(<"$scratch/log") == "no audio device"* ]] ||
+    fail "without an audio device the game logged: $(<"$scratch/log")"
