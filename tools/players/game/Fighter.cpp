@@ -24,7 +24,7 @@ constexpr double shieldDetour = 15;
 constexpr double missionDetour = 6;
 
 /// An item that is held comes out when the battle has lasted this long.
-constexpr std::array<Millis, itemCount> itemTimes{10s, 15s, 20s};
+constexpr std::array<Millis, itemCount> itemTimes{8s, 12s, 16s};
 
 /// Where the character can meet a quarry that keeps its course.
 Point intercept(Point from, double pace, const Quarry& quarry, int foresight) {
