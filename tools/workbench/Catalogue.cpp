@@ -3,6 +3,7 @@
 #include "apps/config.h"
 #include "apps/game/Game.h"
 #include "apps/stages/Stages.h"
+#include "workbench/BattleExtras.h"
 #include "workbench/Swarm.h"
 #include "workbench/TitleExtras.h"
 
@@ -14,7 +15,10 @@ namespace workbench {
 const std::vector<Entry>& catalogue() {
     static const std::vector<Entry> entries{
         // In the order in which they are listed.
-        {"swarm", "Animated sprites alone, for measuring the platform", [] { startSwarm({}); }},
+        {"mines", "a grid of mine tiles over a battle", startMines},
+        {"fixed-mobs", "a battle of the ten mobs with fixed rules for edges and blocks", startFixedMobs},
+        {"early-units", "the simplest units and labelled tiles, in the arena with the pad", startEarlyUnits},
+        {"swarm", "animated sprites alone, for measuring the platform", [] { startSwarm({}); }},
         {"title-extras", "the title with its rate and option boards, switches and footprints", startTitleExtras},
     };
     return entries;
