@@ -208,7 +208,9 @@ void Renderer::drawLines(const TextLayout& text, const Transform& place, Point s
                                            [&] { return resources.font(style.font).render(line, pixelSize); });
         const Size size{texture.width * unitsPerPixel, texture.height * unitsPerPixel};
         Transform linePlace = place;
-        linePlace.origin = place.apply(shift + Point{side * (text.size.width - size.width), y});
+        // A descender makes the bitmap higher than the line. Hanging it from the line's top keeps the baseline.
+        const double overhang = size.height - text.lineHeight;
+        linePlace.origin = place.apply(shift + Point{side * (text.size.width - size.width), y + overhang / 2});
         if (isPixelExact) {
             const Point half{texture.width / 2.0, texture.height / 2.0};
             const Point corner = linePlace.origin - half;

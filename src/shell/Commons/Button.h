@@ -21,6 +21,9 @@ public:
     virtual bool isSelected(platform::Point point) const = 0;
     /// A touch has come onto the button or left it. The kit has no pressed look.
     virtual void setSelected(bool /*isDown*/) {}
+    /// Such a button stays held wherever the finger goes, and `drag` hears of every move.
+    virtual bool isDraggable() const { return false; }
+    virtual void drag(platform::Point /*point*/) {}
     /// Refreshes the look from the saved state.
     virtual void loadStatus() { setSelected(false); }
     virtual void startPlay() {}

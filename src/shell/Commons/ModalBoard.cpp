@@ -14,6 +14,7 @@ void ModalBoard::setVisible(bool isShown) {
     selection.drop();
     visible = isShown;
     completed = false;
+    panel.setVisible(isShown);
     for (const Object image : images) {
         image.setVisible(isShown);
     }
@@ -28,6 +29,7 @@ void ModalBoard::setBoardVisible(bool isShown) {
     visible = isShown;
     completed = false;
     selection.drop();
+    panel.setVisible(isShown).toFront();
     if (isShown) {
         beforeBoard();
     }
@@ -46,11 +48,17 @@ void ModalBoard::setCoverVisible(bool isShown) {
 }
 
 bool ModalBoard::touchListener(const Touch& touch) {
-    if (completed) {
-        if (const int pressed = selection.follow(touch.phase, getPressedIndex(touch.point));
-            pressed != Selection::none) {
-            releaseButton(pressed);
-        }
+    if (!completed) {
+        return true;
+    }
+    const int held = selection.index();
+    const bool isDragged = touch.phase != TouchPhase::began && held != Selection::none && button(held).isDraggable();
+    if (isDragged && touch.phase == TouchPhase::moved) {
+        button(held).drag(touch.point);
+    }
+    const int pressed = selection.follow(touch.phase, isDragged ? held : getPressedIndex(touch.point));
+    if (pressed != Selection::none) {
+        releaseButton(pressed);
     }
     return true;
 }
@@ -66,6 +74,7 @@ int ModalBoard::getPressedIndex(Point point) const {
 
 void ModalBoard::clearSelf() {
     setVisible(false);
+    panel.remove();
     for (const Object image : std::exchange(images, {})) {
         image.remove();
     }

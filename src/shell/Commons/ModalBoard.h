@@ -41,6 +41,9 @@ protected:
     /// A touch has ended on a button.
     virtual void releaseButton(int index) { pressButton(index); }
 
+    /// Like `addImage`, but the picture lies beneath the buttons.
+    void setPanel(platform::Object picture) { panel = picture.hide(); }
+
     /// Hides the picture; from then on it shows and hides with the board, above the buttons.
     template <class Picture> Picture addImage(Picture image) {
         images.push_back(image.hide());
@@ -59,6 +62,7 @@ protected:
 private:
     void completeBoard();
 
+    platform::Object panel;
     std::vector<platform::Object> images;
     std::vector<std::unique_ptr<Button>> buttons;
     Selection selection;

@@ -49,8 +49,8 @@ void SoundManager::refreshOption() {
 }
 
 void SoundManager::addGroup(std::string_view group, const std::vector<Family>& families) {
-    for (const auto& [name, count] : families) {
-        for (int number = 1; number <= count; ++number) {
+    for (const auto& [name, count, first] : families) {
+        for (int number = first; number <= count; ++number) {
             const std::string soundKey = name + std::to_string(number);
             sounds[soundKey] = host().audio.load(fmt::format("Res/Sounds/{}/{}.mp3", group, soundKey));
         }

@@ -16,10 +16,11 @@ class SoundManager : public platform::Owner {
 public:
     static constexpr std::string_view key = "soundManager";
 
-    /// The keys from `name` + "1" to `name` + `count`.
+    /// The keys from `name` + `first` to `name` + `count`.
     struct Family {
         std::string name;
         int count = 1;
+        int first = 1; ///< Above 1 when the earlier keys are in another group.
     };
 
     /// Loads the main game's sounds.
