@@ -185,12 +185,17 @@ TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
 }
 
 TEST(Battle, OneInFourGoesBackToALevelAlreadyReached) {
-    // The first levels' blocks are drawn with the frame of the level's number, and only the first has none.
+    // Each of the first levels has blocks of its own look, or none.
     Battle battle({}, {{"gamefile.json", R"({"level": 3})"}});
     std::map<int, int> played;
     for (int round = 0; round < 600; ++round) {
         const auto block = battle.look().sprite("tile");
-        ++played[block ? block->frame : 1];
+        const auto& maps = shell::properties().table<Data::MapRow>();
+        const auto map = std::ranges::find_if(maps, [&](const Data::MapRow& row) {
+            return block ? row.seq == block->frame : row.blockCount.highest == 0;
+        });
+        ASSERT_NE(map, maps.end());
+        ++played[map->level];
         battle.enter();
     }
     EXPECT_THAT(played, ElementsAre(testing::Key(1), testing::Key(2), testing::Key(3)));

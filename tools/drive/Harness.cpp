@@ -3,6 +3,8 @@
 #include "backend/Screenshot.h"
 #include "shell/Application.h"
 
+#include <unistd.h>
+
 namespace drive {
 
 using namespace platform;
@@ -11,12 +13,18 @@ namespace {
 
 constexpr std::chrono::seconds firstWallClock{1'800'000'000};
 
+/// In memory where that is to be had: a long run replaces thousands of files, and a disk makes it wait for each.
+std::filesystem::path quickFolder() {
+    constexpr const char* memory = "/dev/shm";
+    return ::access(memory, W_OK) == 0 ? memory : std::filesystem::temp_directory_path();
+}
+
 } // namespace
 
 Harness::Harness(shell::Program program, DeviceTraits traits, backend::ResourceFolder& resources,
                  std::optional<std::filesystem::path> documents)
     : program(std::move(program)), traits(std::move(traits)), resources(resources),
-      temporary(documents ? nullptr : std::make_unique<TemporaryFolder>()),
+      temporary(documents ? nullptr : std::make_unique<TemporaryFolder>(quickFolder())),
       documentsFolder(documents ? *documents : temporary->path()) {}
 
 Harness::~Harness() = default;

@@ -9,8 +9,8 @@ namespace drive {
 /// An empty folder that is removed with all that is in it.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "quorvane-XXXXXX";
+    explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = parent / "quorvane-XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             throw std::runtime_error("cannot make a folder like " + pattern);
         }

@@ -1,0 +1,173 @@
+#include "backend/Sdl.h"
+#include "platform/TextLayout.h"
+#include "shell/Services.h"
+#include "support/Play.h"
+#include "workbench/Catalogue.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <set>
+#include <span>
+
+namespace {
+
+using namespace platform;
+using backend::Bitmap;
+using support::resources;
+using support::Strings;
+
+/// Paths within the resource folder.
+Strings filesEnding(std::string_view ending) {
+    Strings paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources().root())) {
+        if (entry.path().string().ends_with(ending)) {
+            paths.push_back(entry.path().lexically_relative(resources().root()).string());
+        }
+    }
+    EXPECT_THAT(paths, testing::Not(testing::IsEmpty()));
+    return paths;
+}
+
+bool hasPaint(const Bitmap& bitmap, const Region& region) {
+    constexpr int faintest = 16;
+    for (int y = region.top; y < region.top + region.height; ++y) {
+        for (int x = region.left; x < region.left + region.width; ++x) {
+            if (bitmap.at(x, y).alpha >= faintest) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether the outermost pixels are painted on a side beyond which the picture goes on.
+bool touchesNeighbour(const Bitmap& bitmap, const Region& frame) {
+    const auto [left, top, width, height] = frame;
+    return (left > 0 && hasPaint(bitmap, {left, top, 1, height})) ||
+           (top > 0 && hasPaint(bitmap, {left, top, width, 1})) ||
+           (left + width < bitmap.width && hasPaint(bitmap, {left + width - 1, top, 1, height})) ||
+           (top + height < bitmap.height && hasPaint(bitmap, {left, top + height - 1, width, 1}));
+}
+
+void checkFrames(const Sheet& sheet) {
+    const Bitmap& bitmap = backend::ResourceFolder::bitmapOf(sheet.picture());
+    for (const Sequence& sequence : sheet.sequences()) {
+        for (const int frame : sequence.frames) {
+            const std::string name = fmt::format("{}, frame {} in \"{}\"", sheet.picture().path, frame, sequence.name);
+            EXPECT_TRUE(hasPaint(bitmap, sheet.region(frame))) << name;
+            EXPECT_FALSE(touchesNeighbour(bitmap, sheet.region(frame))) << name;
+        }
+    }
+}
+
+/// Each as its bytes of UTF-8.
+Strings charactersOf(const std::string& text) {
+    Strings characters;
+    for (const char byte : text) {
+        (isContinuationByte(byte) ? characters.back() : characters.emplace_back()) += byte;
+    }
+    return characters;
+}
+
+char32_t codeOf(std::string_view character) {
+    constexpr int bitsPerByte = 6;
+    char32_t code = character.front() & (character.size() == 1 ? 0x7f : 0x7f >> character.size());
+    for (const char byte : character.substr(1)) {
+        code = (code << bitsPerByte) | (byte & 0x3f);
+    }
+    return code;
+}
+
+/// A font may list a rare syllable and hold only a blank for it.
+bool isDrawn(const std::string& character) {
+    constexpr int size = 16;
+    backend::Font& font = resources().font({});
+    const Bitmap glyph = font.render(character, size);
+    return font.hasGlyph(codeOf(character)) && hasPaint(glyph, {0, 0, glyph.width, glyph.height});
+}
+
+TEST(Resources, EveryFrameOfEveryProgramIsPaintedAndClearOfItsNeighbours) {
+    Strings programs{"game", "stages"};
+    for (const workbench::Entry& entry : workbench::catalogue()) {
+        programs.push_back(entry.name);
+    }
+    std::set<std::string> checked;
+    for (const std::string& program : programs) {
+        support::Play play(program);
+        // Past the logo, which registers the services as it ends.
+        play.run(6s, 100ms);
+        if (std::ranges::count(shell::registry().keys(), Data::SpriteManager::key) == 0) {
+            continue;
+        }
+        for (const auto& [name, sheet] : shell::sprites().sheets()) {
+            if (checked.insert(name + " " + sheet->picture().path).second) {
+                checkFrames(*sheet);
+            }
+        }
+    }
+    EXPECT_THAT(checked, testing::Contains("unit Res/Units/unit.png"));
+}
+
+TEST(Resources, EveryMobAndFruitOfTheTablesHasItsPicture) {
+    const support::Play play(support::programOf(shell::initDataManager));
+    const Sheet& units = *shell::sprites().sheets().at("unit");
+    for (const Data::MobRow& mob : shell::properties().table<Data::MobRow>()) {
+        EXPECT_NO_THROW(units.sequence(fmt::format("mob{}", mob.seq)));
+    }
+    for (const Data::MissionRow& mission : shell::properties().table<Data::MissionRow>()) {
+        EXPECT_NO_THROW(units.sequence(fmt::format("{}{}", nameOf(mission.target), mission.index)));
+    }
+}
+
+TEST(Resources, NoSoundIsSilentOrClipped) {
+    constexpr int fullScale = 32767;
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << SDL_GetError();
+    for (const std::string& path : filesEnding(".mp3")) {
+        const backend::SdlPointer<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV((resources().root() / path).c_str()));
+        ASSERT_TRUE(chunk) << path << ": " << SDL_GetError();
+        int peak = 0;
+        for (const int sample : std::span(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16))) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        EXPECT_GT(peak, fullScale / 20) << path;
+        EXPECT_LT(peak, fullScale) << path;
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST(Resources, TheMainGameFindsEveryTextInEveryLanguage) {
+    const Data::Script script(resources(), {"Res/"});
+    for (const char* key : {"pausetext", "consenttext", "buytext", "coinError", "countError", "adsError", "reviewtitle",
+                            "reviewcontent", "reviewyes", "reviewno", "reviewlater"}) {
+        for (const std::string_view lang : Data::langs) {
+            EXPECT_NO_THROW(script.getText(key, lang)) << key << " in " << lang;
+        }
+    }
+}
+
+TEST(Resources, TheFontHasEveryCharacterOfEveryTextTable) {
+    constexpr std::string_view file = "script-1.csv";
+    ASSERT_FALSE(isDrawn("ก")) << "the check cannot tell a missing glyph";
+    for (const std::string& path : filesEnding(file)) {
+        const Data::Table table(resources(), path.substr(0, path.size() - file.size()), "script",
+                                {Data::langs.begin(), Data::langs.end()}, ';');
+        std::set<std::string> keys;
+        for (const Data::Table::Row& row : table.rows()) {
+            const std::string& key = row.text(table.columns().front());
+            EXPECT_TRUE(keys.insert(key).second) << path << " has " << key << " twice";
+            for (const std::string_view lang : Data::langs) {
+                for (const std::string& character : charactersOf(row.text(lang))) {
+                    EXPECT_TRUE(character == " " || isDrawn(character)) << path << ": " << character << " in " << key;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
