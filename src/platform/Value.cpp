@@ -5,7 +5,20 @@
 
 namespace platform {
 
+Value::Value() = default;
+Value::Value(bool flag) : content(flag) {}
+Value::Value(int number) : content(std::int64_t{number}) {}
+Value::Value(std::int64_t number) : content(number) {}
+Value::Value(double number) : content(number) {}
+Value::Value(const char* text) : content(std::string(text)) {}
+Value::Value(std::string text) : content(std::move(text)) {}
+Value::Value(Array items) : content(std::move(items)) {}
 Value::Value(Record members) : content(std::move(members)) {}
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
 
 bool Value::operator==(const Value& other) const {
     if (isRecord() && other.isRecord()) {

@@ -21,15 +21,21 @@ public:
     /// Whole numbers are read as at most this far from 0, so that a sum of two still fits an `int`.
     static constexpr int wholeLimit = 999'999'999;
 
-    Value() = default;
-    Value(bool flag) : content(flag) {}
-    Value(int number) : content(std::int64_t{number}) {}
-    Value(std::int64_t number) : content(number) {}
-    Value(double number) : content(number) {}
-    Value(const char* text) : content(std::string(text)) {}
-    Value(std::string text) : content(std::move(text)) {}
-    Value(Array items) : content(std::move(items)) {}
+    // None is inline, since `Member` is not complete until after this class.
+    Value();
+    Value(bool flag);
+    Value(int number);
+    Value(std::int64_t number);
+    Value(double number);
+    Value(const char* text);
+    Value(std::string text);
+    Value(Array items);
     Value(Record members);
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     /// The order of a record's keys does not count.
     bool operator==(const Value& other) const;

@@ -19,8 +19,9 @@ inline support::Files savedFiles(const std::filesystem::path& folder) {
 inline bool reachesABattle(drive::Harness& game) {
     for (int second = 0; second < 60 && game.scene() != "Scenes.Game"; ++second) {
         game.run(1s, 50ms);
-        const drive::Look look = game.look();
-        game.tap(look.sprite("play").value_or(look.sprite("no").value_or(drive::Seen{.box = {320, 620}})).at());
+        const std::optional<drive::Seen> refusal = game.look().sprite("no");
+        // Play's corner is free ground on the title.
+        game.tap(refusal ? refusal->at() : platform::Point{798, 550});
     }
     return game.scene() == "Scenes.Game" && game.takeFaults().empty();
 }

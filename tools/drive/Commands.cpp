@@ -5,7 +5,6 @@
 #include "shell/Data/Table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 namespace drive {
@@ -35,13 +34,11 @@ public:
     double number() {
         constexpr double largest = 1e9;
         const std::string& digits = word();
-        double value = 0;
-        const char* const end = digits.data() + digits.size();
-        const auto [stop, error] = std::from_chars(digits.data(), end, value);
-        if (error != std::errc() || stop != end || !(std::abs(value) <= largest)) {
+        const std::optional<double> value = Data::parseNumber(digits);
+        if (!value || std::abs(*value) > largest) {
             throw std::invalid_argument("\"" + digits + "\" is not a number");
         }
-        return value;
+        return *value;
     }
 
     /// The remaining words as one, for a file name with spaces.

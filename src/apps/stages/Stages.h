@@ -7,4 +7,13 @@ namespace apps {
 /// The stage design, from its logo on.
 shell::Program stages();
 
+// Its pieces, for a program that starts elsewhere or replaces some.
+/// The services, the shared widgets and every sheet.
+void initStageServices();
+void addArenaSheets();
+void addArenaScene();
+void addScreenSheets();
+/// The title, the stage select screen and the shop.
+void addScreenScenes();
+
 } // namespace apps

@@ -21,7 +21,7 @@ GameManager::GameManager(Group unitGroup)
 void GameManager::startPlay() {
     const auto& level = properties().getDataRow<Data::MapRow>(chooseLevel());
     arena.startPlay(level);
-    units.startPlay(level);
+    startUnits(level);
     controls.startPlay();
     hud.startPlay(level.time, static_cast<int>(units.getMobs().size()));
 }

@@ -11,7 +11,7 @@ namespace Games {
 
 /// The battle scene's manager: it chooses the level, runs the battle's statuses and hands each frame to the
 /// parts that the status concerns.
-class GameManager final : public shell::SceneManager, public Data::AdsListener {
+class GameManager : public shell::SceneManager, public Data::AdsListener {
 public:
     /// `unitGroup` is the layer that the camera moves.
     explicit GameManager(platform::Group unitGroup);
@@ -30,6 +30,10 @@ public:
     const MapManager& mapManager() const { return arena; }
     UIManager& uiManager() { return hud; }
     UnitManager& unitManager() { return units; }
+
+protected:
+    /// Places the character and the mobs, once the arena stands.
+    virtual void startUnits(const Data::MapRow& level) { units.startPlay(level); }
 
 private:
     static int chooseLevel();

@@ -99,17 +99,15 @@ Cell MapManager::cameraStep() const {
             static_cast<int>(std::ceil((camera.y() + 0.5) / pos.maps.cell.height))};
 }
 
-Cell MapManager::getTileFromPos(Point point) const {
-    const Point offset = point - pos.map.centre();
-    return {static_cast<int>(std::floor(offset.x / pos.maps.cell.width + 0.5)) + pos.maps.centre.i,
-            static_cast<int>(std::floor(offset.y / pos.maps.cell.height + 0.5)) + pos.maps.centre.j};
-}
-
 CellRange MapManager::getCollideTiles(Point centre, double size) const {
     const Cell first = getTileFromPos(centre - Point{size, size});
     const Cell last = getTileFromPos(centre + Point{size, size});
+    return CellRange{first, last}.within(pos.maps);
+}
+
+CellRange CellRange::within(const Data::Grid& grid) const {
     return {{std::max(first.i, 1), std::max(first.j, 1)},
-            {std::min(last.i, pos.maps.columns), std::min(last.j, pos.maps.rows)}};
+            {std::min(last.i, grid.columns), std::min(last.j, grid.rows)}};
 }
 
 } // namespace Games

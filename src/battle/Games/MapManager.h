@@ -10,6 +10,8 @@ namespace Games {
 struct CellRange {
     Data::Cell first;
     Data::Cell last;
+
+    CellRange within(const Data::Grid& grid) const;
 };
 
 /// The arena: its floor and blocks, its geometry, and the camera that follows the character over it.
@@ -34,7 +36,7 @@ public:
     /// The cell's centre, for cells beyond the arena too.
     platform::Point getPosOfTile(Data::Cell cell) const { return pos.map.centre() + pos.maps.offsetOf(cell); }
     /// The nearest cell, which may lie beyond the arena.
-    Data::Cell getTileFromPos(platform::Point point) const;
+    Data::Cell getTileFromPos(platform::Point point) const { return pos.maps.cellAt(point - pos.map.centre()); }
     /// The arena's cells that a square of half-width `size` may overlap.
     CellRange getCollideTiles(platform::Point centre, double size) const;
 

@@ -15,6 +15,8 @@ inline constexpr platform::Color goldShade = platform::rgb(0xe09b2d);
 inline constexpr platform::Color lime = platform::rgb(0xa6dd4a);
 inline constexpr platform::Color violet = platform::rgb(0xa06cf0);
 inline constexpr platform::Color violetShade = platform::rgb(0x7042bd);
+inline constexpr platform::Color ink = platform::rgb(0x231a36);
+inline constexpr platform::Color orange = platform::rgb(0xff9440);
 inline constexpr platform::Color pink = platform::rgb(0xff82b8);
 
 } // namespace Commons::palette

@@ -27,6 +27,12 @@ struct Grid {
         return {(other.i - centre.i) * cell.width, (other.j - centre.j) * cell.height};
     }
 
+    /// The other way round. A point on a border belongs to the cell right of it or below it.
+    Cell cellAt(platform::Point offset) const {
+        return {static_cast<int>(std::floor(offset.x / cell.width + 0.5)) + centre.i,
+                static_cast<int>(std::floor(offset.y / cell.height + 0.5)) + centre.j};
+    }
+
     LayoutBox boxAround(platform::Point middle) const {
         return {middle.x, middle.y, columns * cell.width, rows * cell.height};
     }

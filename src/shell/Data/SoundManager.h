@@ -20,7 +20,7 @@ public:
     struct Family {
         std::string name;
         int count = 1;
-        int first = 1;
+        int first = 1; ///< Above 1 when the earlier keys are in another group.
     };
 
     /// Loads the main game's sounds.

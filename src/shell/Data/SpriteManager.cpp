@@ -14,6 +14,7 @@ namespace {
 
 std::vector<Sequence> unitSequences() {
     std::vector<Sequence> sequences{
+        {"mob15", {1}}, // First, so that it is the look of a unit that chooses none.
         {"user", frameRun(73, 76)},
         {"ice", {77}},
         {"shield", {78, 79}},
@@ -44,7 +45,6 @@ std::vector<Sequence> unitSequences() {
         {"mob12", {3}},
         {"mob13", {4}},
         {"mob14", {5}},
-        {"mob15", {1}},
         {"mob21", frameRun(11, 14)},
         {"mob22", frameRun(15, 18)},
         {"mob23", frameRun(19, 22)},

@@ -19,6 +19,17 @@ std::vector<std::string> splitFields(std::string_view text, char separator) {
     return fields;
 }
 
+std::optional<double> parseNumber(std::string_view field) {
+    constexpr std::string_view space = " \t\r";
+    field.remove_prefix(std::min(field.find_first_not_of(space), field.size()));
+    field = field.substr(0, field.find_last_not_of(space) + 1);
+
+    double value = 0;
+    const char* const end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 Table::Table(platform::Resources& resources, std::string_view folder, std::string_view kind,
              const std::vector<std::string_view>& required, char separator)
     : file(fmt::format("{}{}-1.csv", folder, kind)) {
@@ -108,18 +119,12 @@ void Table::Row::require(bool rule, const std::string& fault) const {
 }
 
 double Table::Row::toNumber(std::string_view column, std::string_view field) const {
-    std::string_view digits = field.substr(std::min(field.find_first_not_of(' '), field.size()));
-    digits = digits.substr(0, digits.find_last_not_of(' ') + 1);
-
-    // Unlike the streams and strtod, from_chars reads the same under every locale.
-    double value = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+    const std::optional<double> value = parseNumber(field);
+    if (!value) {
         table->fail(line, fmt::format("{} is not a number: \"{}\"", column, field));
     }
-    require(std::abs(value) <= platform::Value::wholeLimit, fmt::format("{} is too large", column));
-    return value;
+    require(std::abs(*value) <= platform::Value::wholeLimit, fmt::format("{} is too large", column));
+    return *value;
 }
 
 int Table::Row::toWhole(std::string_view column, double number) const {

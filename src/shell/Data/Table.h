@@ -3,6 +3,7 @@
 #include "platform/ResourceError.h"
 #include "platform/Resources.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,5 +101,8 @@ private:
 
 /// The maximal runs of characters other than `separator`.
 std::vector<std::string> splitFields(std::string_view text, char separator);
+
+/// A finite decimal number between any white space. It reads the same under every locale.
+std::optional<double> parseNumber(std::string_view field);
 
 } // namespace Data

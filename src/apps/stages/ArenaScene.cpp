@@ -1,0 +1,16 @@
+#include "apps/stages/Stages.h"
+#include "arena/Games/GameManager1.h"
+#include "arena/Sheets.h"
+#include "shell/Scenes/SceneShell.h"
+
+void apps::addArenaSheets() {
+    arena::addSheets();
+}
+
+void apps::addArenaScene() {
+    const auto makeManager = [](platform::Group view) {
+        return std::make_unique<Games::GameManager1>(platform::newGroup(view), Games::GameManager1::Control::finger);
+    };
+    shell::addScene("Scenes.Game",
+                    std::make_unique<Scenes::SceneShell>(makeManager, Scenes::SceneShell::Errors::reported));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "arena/Games/ArenaControls.h"
+#include "arena/Units0/Pointer.h"
+
+namespace Games {
+
+/// The input of a battle that is steered by the finger or the floating pad.
+class ControlManager1 final : public ArenaControls {
+public:
+    ControlManager1(GameManager1& engine, platform::Group unitGroup) : ArenaControls(engine, unitGroup) {}
+
+    void startPlay() override;
+    void dropSteering() override;
+    Units0::Steering& getPointer() override { return pointer; }
+
+private:
+    void touchListener(const platform::Touch& touch) override;
+
+    /// Followed in every status, so that a finger lifted outside play is known to be gone.
+    std::optional<platform::Point> finger;
+    Units0::Pointer pointer{finger};
+};
+
+} // namespace Games

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+#include <array>
+#include <cstddef>
+
+namespace Commons {
+
+/// The stage design's four screens. A shared widget is started with one, which decides what it shows.
+enum class Region { home, stage, shop, game };
+
+/// The statuses of all four screens; each takes some of them.
+enum class Status {
+    none,
+    before,
+    ready,
+    levelUp,
+    tutorial,
+    tutorial1,
+    tutorial2,
+    tutorial3,
+    doing,
+    potion,
+    change,
+    pause,
+    result,
+    coin,
+    fail,
+    test,
+    endGame,
+};
+
+/// A screen's manager, as the shared widgets and boards know it. It outlives every visit to its screen.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual Status getStatus() const = 0;
+    virtual void setStatus(Status status) = 0;
+
+    /// The guide is about to point at a navigation button: the screen slides them in.
+    virtual void readyChangeScene() {}
+};
+
+constexpr const char* sceneOf(Region region) {
+    return std::array{"Scenes.Home", "Scenes.Stage", "Scenes.Shop", "Scenes.Game"}.at(static_cast<std::size_t>(region));
+}
+
+/// The way of every scene change in this design.
+inline void openScreen(Region region) {
+    platform::gotoScene(sceneOf(region), platform::Effect::crossFade, 500ms);
+}
+
+} // namespace Commons

@@ -1,0 +1,41 @@
+#include "stagekit/Data/PotionClock.h"
+
+#include <algorithm>
+
+namespace Data {
+
+using platform::Value;
+
+PotionClock PotionClock::read(const Value& stored, Seconds now) {
+    const auto latest = static_cast<double>(now.count());
+    const double start = std::min(std::max(stored["since"].number().value_or(latest), 0.0), latest);
+
+    PotionClock clock;
+    clock.stock = std::clamp(stored["count"].whole().value_or(capacity), 0, capacity);
+    clock.brewStart = Seconds(static_cast<Seconds::rep>(start));
+    return clock;
+}
+
+Value PotionClock::writtenOver(Value stored) const {
+    return stored.set("count", stock).set("since", std::int64_t{brewStart.count()});
+}
+
+void PotionClock::advance(Seconds now) {
+    if (stock == capacity) {
+        return;
+    }
+    brewStart = std::min(brewStart, now);
+    const auto done = std::min<Seconds::rep>((now - brewStart) / brewTime, capacity - stock);
+    stock += static_cast<int>(done);
+    brewStart += done * brewTime;
+}
+
+void PotionClock::spend(Seconds now) {
+    advance(now);
+    if (stock == capacity) {
+        brewStart = now;
+    }
+    stock = std::max(stock - 1, 0);
+}
+
+} // namespace Data

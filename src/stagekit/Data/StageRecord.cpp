@@ -1,0 +1,210 @@
+#include "stagekit/Data/StageRecord.h"
+
+#include "stagekit/Services.h"
+
+#include <algorithm>
+
+namespace Data {
+
+using namespace platform;
+using namespace shell;
+using stagekit::tables;
+
+namespace {
+
+constexpr const char* recordFile = "stagefile.json";
+
+constexpr int locked = -1;
+constexpr int owned = 1;
+
+constexpr std::array<std::pair<const char*, int StageGame::*>, 4> gameFields{{
+    {"stage", &StageGame::stage},
+    {"star", &StageGame::star},
+    {"coin", &StageGame::coin},
+    {"adsCount", &StageGame::adsCount},
+}};
+
+std::chrono::seconds wallClock() {
+    return host().system.wallClock();
+}
+
+} // namespace
+
+StageRecord::StageRecord() : stored(host().store.load(recordFile, TableStore::Shape::record).value_or(Value())) {
+    loadGame();
+    for (const Part part : costumeParts) {
+        loadItems(part);
+    }
+    affordStarterItems();
+    potions = PotionClock::read(stored["potion"], wallClock());
+    startUserItem();
+    save();
+}
+
+void StageRecord::addCoin(int amount, const std::string& itemType, const std::string& itemId) {
+    setGame(&StageGame::coin, addCapped(record.coin, amount));
+    addSend({amount, "coin", itemType, itemId});
+}
+
+void StageRecord::setRate(Rate::Choice choice) {
+    record.rate.choose(choice);
+    save();
+}
+
+void StageRecord::startGame() {
+    potions.spend(wallClock());
+    record.adsCount = addCapped(record.adsCount, -1);
+    record.rate.count = addCapped(record.rate.count, -1);
+    save();
+}
+
+void StageRecord::saveResult(int coins, int stars, bool /*isAllFrozen*/) {
+    record.coin = addCapped(record.coin, coins);
+    record.star = addCapped(record.star, stars);
+    save();
+}
+
+bool StageRecord::isStarFull() const {
+    return record.stage < tables().stageCount() && record.star >= tables().stage(record.stage).next;
+}
+
+void StageRecord::levelUp() {
+    record.stage = std::min(record.stage + 1, tables().stageCount());
+    record.star = 0;
+    save();
+}
+
+int StageRecord::getTimerEnabledCount() {
+    advancePotions();
+    return potions.count();
+}
+
+std::chrono::seconds StageRecord::getTimerLeftTime() {
+    advancePotions();
+    return potions.timeLeft(wallClock());
+}
+
+void StageRecord::advancePotions() {
+    const PotionClock before = potions;
+    potions.advance(wallClock());
+    if (potions != before) {
+        save();
+    }
+}
+
+bool StageRecord::isOwned(Part part, int id) const {
+    return id >= 1 && id <= tables().itemCount(part) && items[part].at(id - 1) >= 0;
+}
+
+bool StageRecord::isDressed() const {
+    return std::ranges::none_of(costumeParts, [this](Part part) { return worn(part) == noItem; });
+}
+
+void StageRecord::saveUserItem() {
+    for (const Part part : costumeParts) {
+        if (isOwned(part, tempIds[part])) {
+            wornIds[part] = tempIds[part];
+        }
+    }
+    save();
+}
+
+bool StageRecord::purchase(Part part, int id) {
+    if (id < 1 || id > tables().itemCount(part) || isOwned(part, id)) {
+        return false;
+    }
+    const int cost = tables().cost(part, id);
+    if (cost > record.coin) {
+        showWarn("coin");
+        return false;
+    }
+
+    analytics().resource({-cost, "coin", nameOf(part), nameOf(part) + std::to_string(id)});
+    record.coin -= cost;
+    setItemStatus(part, id, owned);
+    setUser(part, id);
+    if (wornIds[part] == noItem) {
+        wornIds[part] = id;
+    }
+    save();
+    return true;
+}
+
+void StageRecord::showWarn(std::string_view word) {
+    meta().showError(word);
+}
+
+void StageRecord::loadGame() {
+    const Value& game = stored["game"];
+    for (const auto& [name, field] : gameFields) {
+        record.*field = game[name].whole().value_or(record.*field);
+    }
+    record.rate = Rate::read(game["rate"]);
+    record.isFirst = game["isFirst"].flag().value_or(record.isFirst);
+
+    record.stage = std::clamp(record.stage, 1, tables().stageCount());
+    record.star = std::max(record.star, 0);
+    record.coin = std::max(record.coin, 0);
+}
+
+/// What is worn counts as owned, and something that is owned is worn. The guide would otherwise wait for the
+/// purchase of an item that is no longer on sale.
+void StageRecord::loadItems(Part part) {
+    const int count = tables().itemCount(part);
+    std::vector<int>& statuses = items[part];
+    for (const Value& status : stored["items"][nameOf(part)].items()) {
+        statuses.push_back(status.whole().value_or(locked));
+    }
+    statuses.resize(std::max<std::size_t>(statuses.size(), count), locked);
+
+    const int wornId = stored["user"]["item"][nameOf(part)].whole().value_or(noItem);
+    if (wornId >= 1 && wornId <= count) {
+        wornIds[part] = wornId;
+        if (!isOwned(part, wornId)) {
+            setItemStatus(part, wornId, owned);
+        }
+    }
+    for (int id = 1; id <= count && wornIds[part] == noItem; ++id) {
+        if (isOwned(part, id)) {
+            wornIds[part] = id;
+        }
+    }
+}
+
+/// No battle can be reached before the guide's purchases, so a player who cannot pay for them could never earn.
+void StageRecord::affordStarterItems() {
+    if (isDressed()) {
+        return;
+    }
+    int needed = 0;
+    for (const Part part : costumeParts) {
+        needed += isOwned(part, starterItem) ? 0 : tables().cost(part, starterItem);
+    }
+    record.coin = std::max(record.coin, needed);
+}
+
+void StageRecord::save() {
+    Value game = stored["game"];
+    for (const auto& [name, field] : gameFields) {
+        game.set(name, record.*field);
+    }
+    game.set("rate", record.rate.writtenOver(game["rate"])).set("isFirst", record.isFirst);
+
+    Value statuses = stored["items"];
+    for (const Part part : costumeParts) {
+        statuses.set(nameOf(part), Value::Array(items[part].begin(), items[part].end()));
+    }
+
+    Value user = stored["user"];
+    Value outfit = user["item"];
+    for (const Part part : allParts) {
+        outfit.set(nameOf(part), wornIds[part]);
+    }
+    user.set("item", outfit);
+
+    stored.set("game", game).set("items", statuses).set("user", user);
+    stored.set("potion", potions.writtenOver(stored["potion"]));
+    host().store.save(recordFile, stored);
+}
+
+} // namespace Data

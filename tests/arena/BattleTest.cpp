@@ -1,0 +1,217 @@
+#include "apps/stages/Stages.h"
+#include "arena/Games/GameManager1.h"
+#include "players/Chase.h"
+#include "shell/Scenes/Blank.h"
+#include "stagekit/Services.h"
+#include "support/Play.h"
+#include "workbench/Catalogue.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace platform;
+using Commons::Region;
+using shell::meta;
+using stagekit::record;
+using testing::Contains;
+
+enum class Steer { touch, pad, drag };
+
+constexpr Size phone{1136, 640};
+constexpr Size tablet{1024, 768};
+constexpr Point thumb{100, 500};
+
+void startWithBattle() {
+    apps::initStageServices();
+    apps::addArenaScene();
+    for (const Region region : {Region::home, Region::stage}) {
+        shell::addScene(sceneOf(region), std::make_unique<Scenes::Blank>());
+    }
+    gotoScene(sceneOf(Region::game));
+}
+
+/// A battle that has just opened, played by touches.
+class Battle : public support::Play {
+public:
+    explicit Battle(Steer steer, Size size = phone, const std::string& game = R"({"stage":2,"isFirst":false})")
+        : Play(steer == Steer::drag ? workbench::findProgram("arena-drag") : support::programOf(startWithBattle),
+               {.size = size},
+               {{"stagefile.json", R"({"game":)" + game + "}"},
+                {"optionfile.json", steer == Steer::pad ? R"({"controller":true})" : "{}"}}),
+          steer(steer) {}
+
+    void startPlaying() {
+        run(600ms);
+        if (steer == Steer::drag) {
+            tap(thumb);
+        }
+    }
+
+    Point rider() const { return look().picture("Res/Items/body0.png").value().at(); }
+    bool isTiming() const { return look().text("TIME:").has_value(); }
+
+    Point riderMoves(Millis time) {
+        const Point before = rider();
+        run(time);
+        return rider() - before;
+    }
+
+    /// Chases the mobs until the timer goes.
+    void chase() {
+        down(thumb);
+        while (isTiming() && time() < 60s) {
+            if (const auto target = players::chase(look())) {
+                move(steer == Steer::touch ? *target : thumb + polar(80, (*target - rider()).angle()));
+            }
+            run(50ms);
+        }
+        up(thumb);
+    }
+
+    void pause() {
+        tap(meta().uis.option.centre());
+        run(600ms);
+    }
+
+    /// Taps until the result board has paid out and the next screen opens.
+    void collect() {
+        for (int wait = 0; scene() == "Scenes.Game" && wait < 100; ++wait) {
+            tap(thumb);
+            run(250ms);
+        }
+        EXPECT_NE(scene(), "Scenes.Game");
+    }
+
+private:
+    Steer steer;
+};
+
+TEST(ArenaBattle, PlaysThroughWithEverySteeringOnBothLayouts) {
+    for (const Steer steer : {Steer::touch, Steer::pad, Steer::drag}) {
+        for (const Size size : {phone, tablet}) {
+            SCOPED_TRACE(testing::Message() << "steering " << static_cast<int>(steer) << ", width " << size.width);
+            Battle battle(steer, size);
+            battle.startPlaying();
+            battle.chase();
+            const Data::StageGame paid = record().game();
+            EXPECT_GT(paid.coin, 300);
+            EXPECT_GT(paid.star, 0);
+
+            battle.collect();
+            EXPECT_EQ(record().coin(), paid.coin);
+            EXPECT_TRUE(battle.look().text(std::to_string(paid.star) + "/4"));
+            EXPECT_THAT(battle.takeSounds(),
+                        testing::IsSupersetOf({"frozen1", "addCoin1", "coin1", "starArrive1", "endResult1"}));
+        }
+    }
+}
+
+TEST(ArenaBattle, TimesOutOnceAndIsPaidOnlyFromPlay) {
+    Battle battle(Steer::touch);
+    battle.startPlaying();
+    battle.run(40s);
+    EXPECT_THAT(battle.takeSounds(), Contains("timeout1").Times(1));
+    battle.collect();
+
+    Games::GameManager1 manager(newGroup(), Games::GameManager1::Control::finger);
+    manager.startPlay();
+    manager.setStatus(Commons::Status::doing);
+    manager.setStatus(Commons::Status::result);
+    manager.setStatus(Commons::Status::coin);
+    manager.setStatus(Commons::Status::result);
+    EXPECT_EQ(manager.getStatus(), Commons::Status::coin);
+}
+
+TEST(ArenaBattle, PauseHoldsTheClockAndQuittingPaysNothingAndLeavesNothing) {
+    Battle battle(Steer::touch);
+    std::vector<std::size_t> leftovers;
+    for (int visit = 0; visit < 2; ++visit) {
+        battle.startPlaying();
+        battle.pause();
+        const auto texts = battle.look().texts();
+        battle.run(2s);
+        EXPECT_EQ(battle.look().texts(), texts);
+        battle.tapSprite("text");
+        battle.run(700ms);
+        EXPECT_NE(battle.look().texts(), texts);
+
+        battle.pause();
+        battle.tapSprite("yes");
+        battle.runToScene("Scenes.Home");
+        battle.run(3s);
+        EXPECT_EQ(record().coin(), 300);
+        EXPECT_EQ(battle.look().objects.size(), 0U);
+        leftovers.push_back(battle.look().objectCount);
+        battle.dispatch([] { gotoScene("Scenes.Game"); });
+    }
+    EXPECT_EQ(leftovers.front(), leftovers.back());
+    EXPECT_EQ(record().getTimerEnabledCount(), 5 - 3);
+}
+
+TEST(ArenaBattle, EitherTutorialHoldsPlayUntilItIsTappedThrough) {
+    for (const Steer steer : {Steer::touch, Steer::drag}) {
+        Battle battle(steer, phone, R"({"stage":1})");
+        int taps = 0;
+        for (; battle.look().text("30.00") && taps < 20; ++taps) {
+            battle.run(4s);
+            battle.tap(thumb);
+            battle.run(100ms);
+        }
+        EXPECT_EQ(taps, steer == Steer::drag ? 6 : 8);
+    }
+}
+
+TEST(ArenaSteering, ThePadSteersOnlyOutsideItsMiddleAndWhileHeld) {
+    Battle battle(Steer::pad);
+    battle.startPlaying();
+    battle.down(thumb);
+    battle.move(thumb + Point{60, 0});
+    EXPECT_EQ(battle.riderMoves(100ms), Point{});
+    EXPECT_FALSE(battle.look().picture("Res/Units/cursor2.png"));
+
+    battle.move(thumb + Point{-70, 0});
+    EXPECT_NEAR(battle.riderMoves(100ms).x, -896.0 / 30, 1e-6);
+    battle.up(thumb);
+    EXPECT_EQ(battle.riderMoves(100ms), Point{});
+    EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+}
+
+TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
+    Battle battle(Steer::drag);
+    battle.startPlaying();
+    battle.down(thumb);
+    battle.move(thumb + Point{3, 3});
+    EXPECT_EQ(battle.riderMoves(50ms), Point{});
+    battle.move(thumb + Point{4, 0});
+    battle.run(50ms);
+    battle.up(thumb + Point{4, 0});
+    EXPECT_THAT(battle.takeSounds(), Contains("boost1"));
+    EXPECT_GT(battle.riderMoves(50ms).x, 0);
+
+    battle.down(thumb);
+    EXPECT_EQ(battle.riderMoves(50ms), Point{});
+    battle.up(thumb);
+    EXPECT_THAT(battle.takeSounds(), Contains("boost1").Times(0));
+}
+
+TEST(ArenaSteering, AFingerFromTheLastBattleSteersNothing) {
+    for (const Steer steer : {Steer::touch, Steer::pad, Steer::drag}) {
+        SCOPED_TRACE(static_cast<int>(steer));
+        Battle battle(steer);
+        battle.startPlaying();
+        battle.down(thumb);
+        battle.move(thumb + Point{100, 0});
+        battle.runUntil([&] { return !battle.isTiming(); });
+        EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+        battle.up(thumb + Point{100, 0});
+
+        battle.dispatch([] { gotoScene("Scenes.Game"); });
+        battle.startPlaying();
+        battle.run(200ms);
+        EXPECT_FALSE(battle.look().text("30.00"));
+        EXPECT_EQ(battle.riderMoves(200ms), Point{});
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "arena/GameUIs/Counter.h"
+#include "arena/GameUIs/PauseBoard1.h"
+#include "arena/GameUIs/ResultBoard0.h"
+#include "arena/GameUIs/Tutorial.h"
+#include "stagekit/Services.h"
+#include "stagekit/Widgets.h"
+#include "support/WidgetBench.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Commons::Status;
+using GameUIs::ResultBoard0;
+using platform::Point;
+using platform::TouchPhase;
+using shell::script;
+using support::WidgetBench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point anywhere{0, 600};
+
+struct Paused : WidgetBench {
+    Paused() { routeTouchesTo(board); }
+
+    void open() {
+        board.setBoardVisible(true);
+        run(500ms);
+    }
+    Point row(const char* labelKey) const { return look().text(script(labelKey)).value().at(); }
+
+    GameUIs::PauseBoard1 board{screen};
+};
+
+TEST(PauseBoard1, EachRowHasItsOwnOutcomeAndCountsOnce) {
+    Paused play;
+    for (const auto& [label, outcome] : {std::pair{"pauseNo", Status::doing},
+                                         {"pauseYes", Status::endGame},
+                                         {"pauseNo", Status::doing},
+                                         {"pauseContinue", Status::doing}}) {
+        play.screen.told.clear();
+        play.open();
+        play.tap(anywhere);
+        const Point quit = play.row("pauseYes");
+        play.tap(play.row(label));
+
+        play.touch(TouchPhase::canceled, quit);
+        play.tap(quit);
+        play.run(1s);
+        EXPECT_THAT(play.screen.told, ElementsAre(outcome)) << label;
+    }
+}
+
+TEST(PauseBoard1, FingerThatLeavesItsRowPressesNothing) {
+    Paused play;
+    play.open();
+    play.down(play.row("pauseYes"));
+    EXPECT_EQ(play.look().sprite("yes")->frame, 2);
+    play.move(play.row("pauseNo"));
+    play.up(play.row("pauseNo"));
+    play.run(1s);
+    EXPECT_EQ(play.look().sprite("yes")->frame, 1);
+    EXPECT_THAT(play.screen.told, IsEmpty());
+
+    play.tap(play.row("pauseContinue"));
+    play.run(500ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::doing));
+}
+
+/// A battle at the last stage that has ended with `stars` mobs of 10 coins frozen, all arrived.
+struct Finished : WidgetBench {
+    explicit Finished(int stars) : WidgetBench(R"({"game": {"stage": 13}})") {
+        routeTouchesTo(board);
+        stagekit::startBattleWidgets(screen);
+        stagekit::record().saveResult(10 * stars, stars, false);
+        stagekit::showResultWidgets();
+        board.setBoardVisible(true);
+        for (int star = 0; star < stars; ++star) {
+            board.addUnit(10, 1000ms, true);
+        }
+        run(1s);
+    }
+
+    ResultBoard0 board{screen, {}};
+};
+
+TEST(ResultBoard0, BurstsPictureTheAmount) {
+    EXPECT_THAT(ResultBoard0::burstsOf(0), IsEmpty());
+    EXPECT_THAT(ResultBoard0::burstsOf(15), ElementsAre(15));
+    EXPECT_THAT(ResultBoard0::burstsOf(40), ElementsAre(20, 20));
+    EXPECT_THAT(ResultBoard0::burstsOf(100), ElementsAre(20, 20, 20, 5));
+    EXPECT_THAT(ResultBoard0::burstsOf(1000), ElementsAre(20, 20, 20, 20, 20, 20, 12));
+}
+
+TEST(ResultBoard0, PaysOutOnceAndOnlyWhileItPulses) {
+    Finished play(3);
+    EXPECT_TRUE(play.look().text("30"));
+    play.tap(anywhere);
+    play.board.setStatus(ResultBoard0::Status::coin);
+    play.down(anywhere);
+    play.touch(TouchPhase::canceled, anywhere);
+    play.run(10s);
+    EXPECT_THAT(play.look().texts(), testing::IsSupersetOf({"300", "0/15"}));
+
+    play.down(anywhere);
+    play.move({500, 100});
+    play.up({500, 100});
+    play.tap(anywhere);
+    // Two bursts, three stars and the slide.
+    play.run(4650ms);
+    EXPECT_THAT(play.screen.told, IsEmpty());
+    play.run(100ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::endGame));
+    EXPECT_THAT(play.look().texts(), testing::IsSupersetOf({"330", "3/15"}));
+    EXPECT_EQ(stagekit::record().coin(), 330);
+    EXPECT_EQ(play.look().animationCount, 0U);
+}
+
+TEST(ResultBoard0, WithoutCoinsItLeavesQuickly) {
+    Finished play(0);
+    play.board.setStatus(ResultBoard0::Status::coin);
+    play.tap(anywhere);
+    play.run(1250ms);
+    EXPECT_THAT(play.takeSounds(), ElementsAre("endResult1"));
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::endGame));
+}
+
+TEST(ResultBoard0, StarsShrinkToStayOnTheScreen) {
+    for (const auto& [count, size] : {std::pair{6, 60.0}, {7, 45.0}, {10, 30.0}, {15, 30.0}}) {
+        Finished play(count);
+        const drive::Seen last = play.look().picture("Res/UIs/star.png").value();
+        EXPECT_NEAR(last.box.width, size, 0.01);
+        EXPECT_NEAR(last.box.x, 320 + 1.25 * size * (count - 1) / 2, 0.01);
+        EXPECT_LE(last.box.bottom(), 640);
+    }
+}
+
+TEST(Counter, HasABoxForEachMobOfThisBattle) {
+    const WidgetBench play;
+    GameUIs::Counter::Score score{0, 15};
+    GameUIs::Counter counter([&score] { return score; });
+    const std::size_t others = play.look().objects.size();
+    counter.startPlay();
+    EXPECT_EQ(play.look().objects.size(), others + 15);
+    score.total = 4;
+    counter.startPlay();
+    EXPECT_EQ(play.look().objects.size(), others + 4);
+}
+
+TEST(PagedTutorial, TypesWholeCharactersAtTheBytesPaceAndEndsAfterSixPages) {
+    WidgetBench play({}, {.language = "ko"});
+    GameUIs::Tutorial tutorial(play.screen);
+    play.routeTouchesTo(tutorial);
+
+    for (int page = 1; page <= 6; ++page) {
+        const std::string& words = script("tutorial" + std::to_string(page));
+        for (std::size_t byte = 1; byte <= words.size(); ++byte) {
+            play.tap(anywhere);
+            play.run(20ms, 20ms);
+            const auto texts = play.look().texts();
+            const std::size_t shown = texts.empty() ? 0 : texts.back().size();
+            ASSERT_LE(byte - shown, 2U);
+            ASSERT_NE(words[shown] & 0xc0, 0x80) << "cut inside a character";
+        }
+        EXPECT_TRUE(stagekit::record().game().isFirst);
+    }
+    play.tap(anywhere);
+    play.tap(anywhere);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::doing));
+    EXPECT_EQ(play.saved(WidgetBench::recordFile)["game"]["isFirst"], false);
+    EXPECT_THAT(play.look().texts(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "ArenaBench.h"
+#include "arena/Games/MapManager1.h"
+#include "stagekit/Services.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace platform;
+using Commons::Status;
+using support::ArenaBench;
+using support::centreOf;
+using testing::ElementsAre;
+using Units0::Direction;
+using Units0::Mob00;
+
+constexpr Point centre{320, 320};
+constexpr double playerStep = 896.0 / 300;
+
+TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
+    ArenaBench bench;
+    const Mob00& touched = bench.add(1, centre + Point{30, 0});
+    Mob00& rescuer = bench.add(1);
+    bench.play(100ms);
+    EXPECT_TRUE(touched.isFrozen());
+    EXPECT_EQ(centreOf(touched), centre + Point(30, 0));
+    EXPECT_NEAR(centreOf(bench.player()).x, 320 - 14, 1e-9);
+    EXPECT_EQ(bench.pictures("ice").size(), 1U);
+
+    rescuer.setPosition(centreOf(touched) + Point{30, 0});
+    bench.play(bench.dt);
+    EXPECT_FALSE(touched.isFrozen());
+    EXPECT_TRUE(bench.pictures("ice").empty());
+    EXPECT_THAT(bench.screen.told, ElementsAre());
+}
+
+TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
+    {
+        ArenaBench bench;
+        std::vector<Point> starts;
+        for (int index = 0; index < 8; ++index) {
+            const Point start = centreOf(bench.add(1));
+            EXPECT_GE(distance(start, centre), 448);
+            EXPECT_TRUE(std::ranges::none_of(starts, [&](Point other) { return distance(start, other) < 40; }));
+            starts.push_back(start);
+        }
+    }
+    {
+        ArenaBench cornersTaken({{-50, 320, 200, 640}, {690, 320, 200, 640}});
+        EXPECT_LT(std::abs(centreOf(cornersTaken.add(1)).x - 320), 250);
+    }
+    ArenaBench allTaken({{320, 320, 900, 700}});
+    EXPECT_TRUE(shell::meta().pos.map.contains(centreOf(allTaken.add(1))));
+}
+
+TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
+    ArenaBench bench;
+    bench.addFrozen({100, 100});
+    bench.add(11, {200, 100}).setFrozen(true);
+    bench.add(1, {500, 100});
+    bench.units->addSpark({{600, 500}, 20}, Direction::up);
+    bench.ui->setStatus(Status::result);
+    bench.units->startResult();
+    EXPECT_EQ(stagekit::record().coin(), 300 + stagekit::tables().mob(1).reward + stagekit::tables().mob(2).reward);
+    EXPECT_EQ(stagekit::record().game().star, 1);
+
+    Millis passed{};
+    for (; bench.screen.status != Status::coin && passed < 10s; passed += bench.dt) {
+        bench.units->updateResult(bench.dt);
+        bench.run(bench.dt, bench.dt);
+    }
+    EXPECT_NEAR(passed.count(), 900 + 2000, 10);
+    for (const char* gone : {"zombie", "bat", "ice", "spark"}) {
+        EXPECT_TRUE(bench.pictures(gone).empty()) << gone;
+    }
+}
+
+TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
+    constexpr std::array classes{1, 2, 11, 21, 31, 32, 41, 51, 52, 53, 61, 72, 81, 82, 91};
+    constexpr Point vanished{1000, -200};
+
+    for (int seed = 1; seed <= 2 * Data::StageTables::layoutCount; ++seed) {
+        ArenaBench bench(
+            {}, {.size = seed % 2 == 0 ? Size{1136, 640} : Size{1024, 768}, .seed = static_cast<unsigned>(seed)});
+        std::vector<Box> blocks;
+        for (const auto& row : stagekit::tables().blocks((seed + 1) / 2)) {
+            blocks.push_back(Games::MapManager1::fitBlock(row.box));
+        }
+        bench.units->startPlay(1, blocks);
+        std::map<int, const Units0::Unit02*> units{{0, &bench.player()}};
+        for (const int classNumber : classes) {
+            units[classNumber] = &bench.add(classNumber);
+        }
+
+        for (int frame = 0; frame < 1500; ++frame) {
+            // The player rams one mob after another, which wedges it and them into walls and blocks.
+            bench.finger = centreOf(*units[classes.at(frame / 100)]);
+            bench.units->update(20ms);
+            bench.run(20ms, 20ms);
+            for (const auto& [classNumber, unit] : units) {
+                const Point at = centreOf(*unit);
+                const bool isInBlock =
+                    std::ranges::any_of(blocks, [&](const Box& block) { return block.contains(at); });
+                ASSERT_TRUE(shell::meta().pos.map.contains(at) || (classNumber == 41 && at == vanished))
+                    << "seed " << seed << ", class " << classNumber;
+                ASSERT_TRUE(!isInBlock || classNumber == 2) << "seed " << seed << ", class " << classNumber;
+            }
+        }
+    }
+}
+
+TEST(Spark, PassesAMovingMobThawsAFrozenOneAndDiesAtAWall) {
+    ArenaBench bench;
+    bench.add(1, {540, 100});
+    const Mob00& first = bench.addFrozen({620, 100});
+    const Mob00& second = bench.addFrozen({690, 100});
+    bench.units->addSpark({{500, 100}, 20}, Direction::right);
+    EXPECT_NEAR(bench.playUntil([&] { return !first.isFrozen(); }).count(), 510, 10);
+    EXPECT_THAT(bench.pictures("spark"), testing::Each(testing::Field(&drive::Seen::alpha, 0.5)));
+    EXPECT_TRUE(second.isFrozen());
+
+    bench.run(1s);
+    bench.units->addSpark({{100, 1}, 20}, Direction::up);
+    bench.play(bench.dt);
+    EXPECT_TRUE(bench.pictures("spark").empty());
+}
+
+TEST(User01, IsStunnedUntilHalfASecondAfterTheLastSpark) {
+    ArenaBench bench;
+    for (int hit = 0; hit < 2; ++hit) {
+        bench.units->addSpark({centre, 20}, Direction::right);
+        bench.play(300ms);
+        bench.finger = {700, 320};
+    }
+    EXPECT_EQ(bench.pictures("sparked").size(), 1U);
+    EXPECT_NEAR(bench.playUntil([&] { return centreOf(bench.player()) != centre; }).count(), 210, 10);
+    EXPECT_TRUE(bench.pictures("sparked").empty());
+}
+
+TEST(User01, IsHalfAsFastInAWebWhileThatLasts) {
+    ArenaBench bench;
+    const auto step = [&] {
+        bench.finger = {700, 320};
+        const double length = bench.stepOf(bench.player()).length();
+        bench.finger.reset();
+        bench.player().setPosition(centre);
+        return length;
+    };
+    bench.units->addWeb(centre + Point{60, 0}, 40);
+    bench.play(300ms);
+    EXPECT_NEAR(step(), playerStep, 1e-9);
+    bench.play(200ms);
+    EXPECT_NEAR(step(), playerStep / 2, 1e-9);
+    bench.play(3200ms);
+    EXPECT_NEAR(step(), playerStep, 1e-9);
+    EXPECT_NEAR(bench.playUntil([&] { return bench.pictures("web").empty(); }).count(), 270, 10);
+}
+
+TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {
+    ArenaBench bench;
+    bench.finger = centre + polar(20, radians(5));
+    bench.play(500ms);
+    EXPECT_EQ(centreOf(bench.player()), *bench.finger);
+    EXPECT_THAT(bench.takeSounds(), ElementsAre());
+
+    for (const Point way : {Point{0, 100}, {-100, 0}}) {
+        bench.finger = centre + way;
+        bench.play(100ms);
+    }
+    EXPECT_THAT(bench.takeSounds(), ElementsAre("userFly1"));
+}
+
+TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {
+    ArenaBench bench;
+    bench.player().setItem(Data::Part::cloak, 2);
+    bench.player().setItem(Data::Part::broom, 3);
+    support::Strings files;
+    for (const drive::Seen& seen : bench.look().objects) {
+        files.push_back(seen.file);
+    }
+    EXPECT_THAT(files, ElementsAre("Res/Items/broom3.png", "Res/Items/body0.png", "Res/Items/aniCloak.png",
+                                   "Res/Items/hat0.png"));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "stagekit/Services.h"
+#include "stagekit/Widgets.h"
+#include "support/WidgetBench.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace stagekit;
+using Commons::Status;
+using platform::AdEvent;
+using platform::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point yes{320, 416};
+constexpr Point no{320, 512};
+
+/// A player without a potion who has pressed Play.
+struct Gate : support::WidgetBench {
+    explicit Gate(int stars = 0, drive::DeviceTraits traits = {})
+        : WidgetBench(R"({"potion": {"count": 0}, "game": {"star": )" + std::to_string(stars) + "}}",
+                      std::move(traits)) {
+        potionBoard().startPlay(screen);
+        routeTouchesTo(potionBoard());
+        potionBoard().playGame();
+        run(500ms);
+        takeEvents();
+    }
+};
+
+TEST(PotionGate, WithAPotionTheBattleOpensAndNothingIsSpentYet) {
+    support::WidgetBench play;
+    potionBoard().startPlay(play.screen);
+    play.dispatch([] { potionBoard().playGame(); });
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::change));
+    EXPECT_EQ(play.scene(), "Scenes.Game");
+    EXPECT_EQ(record().getTimerEnabledCount(), 5);
+}
+
+TEST(PotionGate, EveryEndOfTheVideoOpensOneScene) {
+    struct Case {
+        std::vector<AdEvent> events;
+        int stars;
+        const char* scene;
+    };
+    const std::vector<Case> cases{
+        {{AdEvent::reward, AdEvent::closed}, 0, "Scenes.Game"},
+        {{AdEvent::reward, AdEvent::failed}, 0, "Scenes.Game"},
+        {{AdEvent::closed}, 0, "Scenes.Home"},
+        {{AdEvent::failed}, 0, "Scenes.Home"},
+        {{AdEvent::closed}, 99, "Scenes.Stage"},
+        {{AdEvent::failed, AdEvent::reward, AdEvent::closed}, 0, "Scenes.Home"},
+    };
+    for (const auto& [events, stars, scene] : cases) {
+        Gate play(stars);
+        play.tap(yes);
+        play.run(1s);
+        EXPECT_EQ(play.scene(), "Scenes.Shop");
+        for (const AdEvent event : events) {
+            play.ad(event);
+            play.run(1s);
+        }
+        EXPECT_EQ(play.scene(), scene);
+        EXPECT_TRUE(adsManager().isLoaded(platform::AdKind::rewardedVideo));
+    }
+}
+
+TEST(PotionGate, VideoClosedEarlyOnTheTitleShowsTheTitleAnew) {
+    const char* dressed = R"({"potion": {"count": 0}, "user": {"item": {"hat": 1, "cloak": 1, "broom": 1}}})";
+    support::Play play("stages", {}, {{support::WidgetBench::recordFile, dressed}});
+    play.runToScene("Scenes.Home");
+    for (int round = 0; round < 2; ++round) {
+        play.run(2s);
+        play.tap({320, 300});
+        play.run(600ms);
+        ASSERT_TRUE(play.look().picture("Res/UIs/jar.png"));
+        play.tap(yes);
+        play.run(1s);
+        play.ad(AdEvent::closed);
+    }
+}
+
+TEST(PotionGate, AcceptedChoiceEndsTheInput) {
+    for (const Point first : {yes, no}) {
+        Gate play;
+        play.tap(first);
+        play.takeEvents();
+
+        play.down(yes);
+        play.touch(platform::TouchPhase::canceled, yes);
+        for (const Point later : {yes, yes, no, no}) {
+            play.tap(later);
+        }
+        play.run(1s);
+        EXPECT_THAT(play.takeSounds(), IsEmpty());
+        EXPECT_EQ(play.screen.told,
+                  first == no ? (std::vector{Status::potion, Status::doing}) : std::vector{Status::potion});
+    }
+}
+
+TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
+    Gate play(0, {.hasAds = false});
+    play.down(yes);
+    play.up(no);
+    play.tap(yes);
+    EXPECT_THAT(play.takeSounds(), ElementsAre("warning1", "sceneButton1", "error1"));
+    EXPECT_TRUE(play.look().text(shell::script("rewardError")));
+
+    play.tap(no);
+    play.run(500ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::potion, Status::doing));
+    EXPECT_EQ(play.scene(), "Scenes.Shop");
+}
+
+TEST(PotionGate, CounterShowsTheTimeUntilThereIsAPotion) {
+    support::WidgetBench play(R"({"potion": {"count": 0}})");
+    potionCounter().startPlay(Commons::Region::home);
+    play.run(61s, 100ms);
+    EXPECT_THAT(play.look().texts(), ElementsAre("03:59"));
+    play.run(240s, 1s);
+    EXPECT_THAT(play.look().texts(), ElementsAre("X 1"));
+
+    potionCounter().startPlay(Commons::Region::game);
+    play.run(2s);
+    EXPECT_THAT(play.look().texts(), IsEmpty());
+}
+
+TEST(AdsManager0, InterstitialShowsOnlyWhenDueAndLoaded) {
+    for (const auto& [adsCount, hasAds, isShown] : {std::tuple{0, true, true}, {1, true, false}, {0, false, false}}) {
+        support::WidgetBench play({}, {.hasAds = hasAds});
+        record().resetAdsCount(adsCount);
+        play.dispatch([] { adsManager().setStatus(Data::AdsManager0::Status::endGame); });
+        EXPECT_EQ(play.take("design").size(), isShown ? 1U : 0U);
+        EXPECT_EQ(record().game().adsCount >= 4, isShown);
+        EXPECT_EQ(play.scene(), isShown ? "Scenes.Shop" : "Scenes.Home");
+
+        play.ad(AdEvent::failed);
+        EXPECT_EQ(play.scene(), "Scenes.Home");
+    }
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "stagekit/Widgets.h"
+
+#include "stagekit/Commons/SceneButton.h"
+#include "stagekit/Services.h"
+#include "support/WidgetBench.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace stagekit;
+using Commons::Region;
+using Commons::Status;
+using shell::meta;
+using support::WidgetBench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Button1, AnswersOnlyWhileItHasSlidIn) {
+    WidgetBench play;
+    const platform::Point place = meta().uis.leftButton.centre();
+    leftButton().startPlay();
+    leftButton().setTarget("shop");
+    play.run(450ms);
+    EXPECT_FALSE(leftButton().isSelected(place));
+    play.run(50ms);
+    EXPECT_TRUE(leftButton().isSelected(place));
+    EXPECT_EQ(play.look().sprite("shop")->at(), place);
+
+    leftButton().setEnabled(false);
+    EXPECT_FALSE(leftButton().isSelected(place));
+    play.run(200ms);
+    EXPECT_GT(play.look().sprite("shop")->box.top(), meta().pos.frame.bottom());
+}
+
+TEST(SceneButton, AsksForTheStageWhenItIsEnabled) {
+    WidgetBench play;
+    const platform::Box& box = meta().uis.rightButton;
+    Commons::SceneButton button("play", box, [] { return 4; });
+    button.setEnabled(true);
+    play.run(500ms);
+    EXPECT_EQ(button.stage(), 4);
+    EXPECT_TRUE(button.isSelected(box.centre()));
+    EXPECT_EQ(play.look().sprite("play")->alpha, 1);
+
+    button.setEnabled(false);
+    EXPECT_FALSE(button.isSelected(box.centre()));
+}
+
+TEST(Option, FoldsOutAndSwitchesEachOption) {
+    WidgetBench play;
+    Commons::Option& menu = optionMenu();
+    menu.startPlay(Region::stage);
+    play.run(500ms);
+    EXPECT_TRUE(menu.pressButton(1));
+    EXPECT_FALSE(menu.pressButton(1));
+    play.run(500ms);
+
+    for (const auto& [name, frame] : {std::pair{"sound", 2}, {"controller", 1}, {"lang", 2}}) {
+        menu.pressButton(menu.getButtonIndex(play.look().sprite(name)->at()));
+        EXPECT_EQ(play.look().sprite(name)->frame, frame) << name;
+    }
+    EXPECT_EQ(play.saved("optionfile.json"), support::json(R"({"controller": true, "lang": 2, "sound": false})"));
+
+    const platform::Point lastRow = play.look().sprite("lang")->at();
+    menu.pressButton(1);
+    play.run(500ms);
+    EXPECT_EQ(menu.getButtonIndex(lastRow), -1);
+    EXPECT_EQ(menu.getButtonIndex(meta().uis.option.centre()), 1);
+}
+
+TEST(Option, IsOnlyAPauseFaceInTheBattle) {
+    WidgetBench play;
+    optionMenu().startPlay(Region::game);
+    play.run(500ms);
+    EXPECT_TRUE(optionMenu().pressButton(1));
+    play.run(500ms);
+    EXPECT_TRUE(play.look().sprite("pause"));
+    EXPECT_FALSE(play.look().sprite("sound"));
+}
+
+TEST(Score, ArrivingStarsAreNotCountedOnTopOfAReload) {
+    WidgetBench play(R"({"game": {"stage": 5, "star": 1}})");
+    const std::string goal = "/" + std::to_string(tables().stage(5).next);
+    starBar().startPlay(Region::game);
+    record().saveResult(0, 2, false);
+    starBar().readyResult();
+    starBar().addScore(1);
+    EXPECT_THAT(play.look().texts(), ElementsAre("2" + goal));
+
+    starBar().refresh();
+    starBar().addScore(1);
+    EXPECT_THAT(play.look().texts(), ElementsAre("3" + goal));
+}
+
+TEST(Score, BarRunsFromNothingToFull) {
+    WidgetBench play;
+    starBar().startPlay(Region::home);
+    EXPECT_FALSE(play.look().picture("Res/UIs/bar.png"));
+
+    record().saveResult(0, 50, false);
+    starBar().refresh();
+    play.run(500ms);
+    EXPECT_THAT(play.look().texts(), ElementsAre("3/3"));
+    EXPECT_NEAR(play.look().picture("Res/UIs/bar.png")->box.right(), meta().uis.score.right(), 0.01);
+}
+
+TEST(Timer, WarnsInOrderAndTimesOutOnce) {
+    WidgetBench play;
+    startBattleWidgets(play.screen);
+    countdown().update(5s);
+    play.screen.status = Status::doing;
+    countdown().update(1234ms);
+    EXPECT_TRUE(play.look().text("28.76"));
+
+    // One long step passes all three thresholds.
+    countdown().update(28s);
+    for (const int digit : {3, 2, 1}) {
+        EXPECT_EQ(play.look().picture("Res/UIs/warn.png")->frame, digit);
+        countdown().update(1ms);
+    }
+    countdown().update(751ms);
+    EXPECT_THAT(play.screen.told, IsEmpty());
+    countdown().update(1ms);
+    countdown().update(20ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::result));
+    EXPECT_THAT(play.takeSounds(), ElementsAre("alarm1", "alarm1", "alarm1", "timeout1"));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "Visit.h"
+
+namespace {
+
+using namespace platform;
+using support::Strings;
+using support::Visit;
+using testing::Contains;
+
+constexpr const char* rateIsDue = R"("rate": {"status": "yet", "count": 0})";
+
+TEST(SecondTitle, FliesInThePiecesOfThePlayersLanguageOneAfterAnother) {
+    support::Play play("stages", {.language = "ko"});
+    play.runToScene("Scenes.Home");
+    const Millis shown = play.time();
+    play.run(1600ms);
+
+    std::vector<double> starts;
+    for (const drive::Event& event : play.takeEvents()) {
+        if (event.text("key").starts_with("title")) {
+            starts.push_back((event.time - shown).count());
+        }
+    }
+    EXPECT_THAT(starts, testing::Pointwise(testing::DoubleNear(20), std::vector{200.0, 500.0, 1200.0}));
+    for (const std::string number : {"1", "2", "3"}) {
+        EXPECT_TRUE((Box{320, 160, 640, 320}.contains(play.look().picture("Res/Titles/KO" + number + ".png")->at())));
+        EXPECT_FALSE(play.look().picture("Res/Titles/EN" + number + ".png"));
+    }
+}
+
+TEST(SecondTitle, APressCountsOnlyOnTheTargetWhereItBegan) {
+    const struct {
+        Point down;
+        Point up;
+        const char* scene;
+    } cases[] = {
+        {Visit::leftButton, Visit::leftButton, "Scenes.Shop"},
+        {Visit::rightButton, Visit::rightButton, "Scenes.Stage"},
+        {Visit::middle, {100, 100}, "Scenes.Game"},
+        {Visit::leftButton, Visit::middle, "Scenes.Home"},
+        {Visit::middle, Visit::rightButton, "Scenes.Home"},
+    };
+    for (const auto& [down, up, scene] : cases) {
+        Visit visit;
+        visit.drag(down, up - down);
+        visit.up(up);
+        EXPECT_EQ(visit.scene(), scene) << down << " to " << up;
+    }
+}
+
+TEST(RatePrompt, StoresEachAnswerAndThenStaysAway) {
+    const struct {
+        const char* label;
+        const char* stored;
+        std::size_t popups;
+    } cases[] = {
+        {"Rate it now", R"({"status": "done", "count": 0})", 1},
+        {"No, thanks", R"({"status": "no", "count": 0})", 0},
+        {"Maybe later", R"({"status": "yet", "count": 4})", 0},
+    };
+    for (const auto& [label, stored, popups] : cases) {
+        SCOPED_TRACE(label);
+        Visit visit(rateIsDue);
+        const Box button = visit.look().text(label).value().box;
+        EXPECT_LT(button.bottom(), 640);
+
+        visit.tap(button.centre());
+        EXPECT_EQ(visit.take("popup").size(), popups);
+        EXPECT_EQ(visit.saved(support::stageFile)["game"]["rate"], support::json(stored));
+        EXPECT_FALSE(visit.look().text(label));
+        EXPECT_TRUE(visit.look().text("TOUCH TO START"));
+
+        visit.start();
+        visit.settleIn("Scenes.Home");
+        EXPECT_FALSE(visit.look().text(label));
+    }
+}
+
+TEST(RatePrompt, KeepsTheScreenShutUntilOneOfItsButtonsIsPressed) {
+    Visit visit(rateIsDue);
+    const Point yes = visit.look().text("Rate it now")->at();
+    const Point no = visit.look().text("No, thanks")->at();
+
+    visit.tap(Visit::rightButton);
+    visit.down(yes);
+    visit.up(no);
+    visit.down(yes);
+    visit.touch(TouchPhase::canceled, yes);
+    EXPECT_EQ(visit.takeSounds(), Strings({"warning1", "warning1"}));
+    EXPECT_EQ(visit.scene(), "Scenes.Home");
+
+    visit.tap(no);
+    EXPECT_THAT(visit.takeSounds(), Contains("touch1"));
+}
+
+} // namespace
