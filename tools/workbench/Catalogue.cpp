@@ -3,9 +3,9 @@
 #include "apps/config.h"
 #include "apps/game/Game.h"
 #include "apps/stages/Stages.h"
-#include "workbench/ContestScreen.h"
-#include "workbench/BattleExtras.h"
 #include "workbench/ArenaDrag.h"
+#include "workbench/BattleExtras.h"
+#include "workbench/ContestScreen.h"
 #include "workbench/Swarm.h"
 #include "workbench/TitleExtras.h"
 
