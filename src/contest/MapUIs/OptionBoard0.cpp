@@ -64,7 +64,9 @@ void OptionBoard0::addSlider(const std::string& name, int row, Commons::SizeButt
 }
 
 Text OptionBoard0::addText(const std::string& words, double across, int row) {
-    const TextStyle style{.size = 0.75 * metrics().pos.ui, .emboss = Emboss{grey(0.9), grey(0.9)}};
+    // An opaque edge would fill the gaps in the Korean letters.
+    constexpr Color edge = grey(0.9, 0.2);
+    const TextStyle style{.size = 0.85 * metrics().pos.ui, .emboss = Emboss{edge, edge}};
     return addImage(newText({}, words, metrics().at(across, heightOf(row)), style).setAnchor(0, 0.5));
 }
 

@@ -49,7 +49,7 @@ void SkinEffect::bounce() {
 
 void SkinEffect::reveal() {
     image = sprites().getSprite("skin", {}, centre).setSequence(std::to_string(skin)).setRotation(20).setAlpha(0);
-    animate(image.fitWidth(1.6 * size)).alphaTo(1).over(fadeTime).then(*this, [this] { celebrate(); });
+    animate(image.fitWidth(2 * size)).alphaTo(1).over(fadeTime).then(*this, [this] { celebrate(); });
 }
 
 void SkinEffect::celebrate() {
@@ -57,6 +57,8 @@ void SkinEffect::celebrate() {
     if (isNew) {
         newMark =
             newText({}, "new", centre + Point{size / 2, -size / 2}, {.size = size / 2, .emboss = Emboss{black, black}});
+        // It starts at the box's corner; centred there, it would be lost on the skin.
+        newMark.setAnchor(0, 1);
         animate(newMark.setFill({1, 0.5, 0}).setRotation(-25)).blink(700ms).tagged(tag);
     }
     sparkle();
