@@ -2,6 +2,7 @@
 #include "stagekit/Services.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
