@@ -66,7 +66,6 @@ void MapManager::setStatus(Status next) {
         timer(rewardTime).then(*this, [this] { setStatus(Status::doing); });
         break;
     case Status::level:
-        user().levelup();
         timer(levelUpTime).then(*this, [this] { checkOpen(); });
         break;
     case Status::openFruit:

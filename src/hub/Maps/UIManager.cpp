@@ -73,6 +73,8 @@ void UIManager::setMaskVisible(bool isShown) const {
 }
 
 void UIManager::effectLevel() {
+    // The saved state moves on first; the panel goes on showing the finished level until the banner has gone.
+    user().levelup();
     missions.effectLevel();
     effectBanner().then(*this, [this] {
         level.reloadData();
