@@ -18,6 +18,8 @@ constexpr double opacity = 0.5;
 GameButton::GameButton(Games::Item item, const Data::LayoutBox& box, std::function<void(ItemStatus)> onStatus)
     : Button("item" + std::to_string(static_cast<int>(item))), index(static_cast<int>(item)), box(box),
       onStatus(std::move(onStatus)), use{properties().getProperty(index, &Data::ItemRow::timegap)} {
+    // Its own tag, apart from the kit's button of the same name.
+    tag = "gameButton" + std::to_string(index);
     const auto alongDiagonal = [&](double widths) { return box.centre() + Point{widths, widths} * box.width; };
     base = sprites().getSprite("dpad", {}, box.centre()).setSequence("base").fitWidth(3 * box.width);
     image = sprites().getUnit(name(), {}, alongDiagonal(-0.45), 0.75 * box.width);
