@@ -89,11 +89,16 @@ void ControlManager::touchListener(const Touch& touch) {
 }
 
 int ControlManager::getTouchedIndex(Point point) const {
-    if (const int index = Navigation::getTouchedIndex(point); index != Selection::none) {
-        return index;
+    // The option menu lies over everything, and the buy button over the two navigation buttons.
+    const int shared = Navigation::getTouchedIndex(point);
+    if (Navigation::isOptionIndex(shared)) {
+        return shared;
     }
     if (buy.isSelected(point)) {
         return buyIndex;
+    }
+    if (shared != Selection::none) {
+        return shared;
     }
     for (int index = mapIndex - 1; index >= firstItemIndex; --index) {
         if (categories.at(index - firstItemIndex).isSelected(point)) {

@@ -37,6 +37,11 @@ void ShopManager::hidePlay() {
     record().saveUserItem();
 }
 
+void ShopManager::endPlay() {
+    controlManager.endPlay();
+    unit.reset();
+}
+
 void ShopManager::updateFrame() {
     if (status == Status::doing || status == Status::tutorial2) {
         controlManager.update();

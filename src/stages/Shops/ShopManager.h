@@ -17,7 +17,7 @@ public:
     void startPlay() override;
     void readyPlay() override;
     void hidePlay() override;
-    void endPlay() override { unit.reset(); }
+    void endPlay() override;
     void updateFrame() override;
 
     Commons::Status getStatus() const override { return status; }
