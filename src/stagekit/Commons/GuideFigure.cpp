@@ -43,14 +43,30 @@ GuideFigure::GuideFigure(std::function<void()> onReady) : onReady(std::move(onRe
 }
 
 void GuideFigure::reset() {
-    for (const Object image : std::initializer_list<Object>{speaker, text.setText({}), cursor, arrow}) {
+    text.setText({});
+    for (const Object image : pictures()) {
         cancel(image);
-        image.hide().toFront();
+        image.hide();
+    }
+    toFront();
+}
+
+std::array<Object, 4> GuideFigure::pictures() const {
+    return {speaker, text, cursor, arrow};
+}
+
+void GuideFigure::toFront() const {
+    for (const Object image : pictures()) {
+        image.toFront();
     }
 }
 
 void GuideFigure::setGuideVisible(bool isShown) {
     stopPrompts();
+    // The widgets that a screen starts after the guide, such as the potion counter, would cover the box.
+    if (isShown) {
+        toFront();
+    }
     text.setText({}).setVisible(isShown);
 
     cancel(speaker);

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <array>
+
 namespace Commons {
 
 /// What is seen of the guide: a talking hat with its speech box, and an arrow.
@@ -22,6 +24,8 @@ public:
     void stopPrompts();
 
 private:
+    std::array<platform::Object, 4> pictures() const;
+    void toFront() const;
     void bounceArrow();
 
     std::function<void()> onReady;

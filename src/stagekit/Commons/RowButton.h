@@ -20,6 +20,7 @@ public:
 
 private:
     std::string labelKey;
+    double width;
     platform::Sprite image;
     platform::Text label;
 };
