@@ -32,8 +32,7 @@ InfoBoard::InfoBoard() : images(newGroup().hide()) {
     sprites().getSprite("star", images, at(-3.8, -4.4)).setFrame(2).fitWidth(2 * unit);
     level = write(at(-3.8, -4.3), 1).setFill(black);
     name = write(at(-2.2, -4.3), 1).setAnchor(0, 0.5);
-    // As large as the amount beside it: any smaller, and the turned Korean label cannot be read on a pad.
-    reward = write(at(-3.2, -2), 1).setFill(Commons::palette::gold).setRotation(-15);
+    reward = write(at(-3.2, -2), 0.75).setFill(Commons::palette::gold).setRotation(-15);
     sprites().getSprite("button", images, at(-0.2, -2)).setSequence("coin").fitWidth(2 * unit);
     cost = write(at(1.5, -2), 1).setAnchor(0, 0.5);
     needs = write(at(-2, 0.4), 1.25);
