@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <set>
 #include <span>
@@ -147,6 +148,31 @@ TEST(Resources, TheMainGameFindsEveryTextInEveryLanguage) {
                             "reviewcontent", "reviewyes", "reviewno", "reviewlater"}) {
         for (const std::string_view lang : Data::langs) {
             EXPECT_NO_THROW(script.getText(key, lang)) << key << " in " << lang;
+        }
+    }
+}
+
+TEST(Resources, TheMainGameTextsFitTheirBoardsInEveryLanguage) {
+    // The unit size of "phone", where the letters are largest against the boards' fixed width.
+    constexpr double unitSize = 24;
+    // A board's text stays clear of the coins that the buy board shows beneath it.
+    constexpr std::size_t boardLines = 4;
+    const Data::Script script(resources(), {"Res/"});
+    const auto layOut = [&](const std::string& text, double wrapWidth) {
+        return layOutText(text, {.size = unitSize, .wrapWidth = wrapWidth}, resources());
+    };
+    for (const std::string_view lang : Data::langs) {
+        for (const char* key : {"pausetext", "consenttext", "buytext"}) {
+            const std::string& text = script.getText(key, lang);
+            const TextLayout layout = layOut(text, contentSize / 2);
+            EXPECT_LE(layout.lines.size(), boardLines) << key << " in " << lang;
+            // A word broken in two would mean that one is wider than the board.
+            EXPECT_EQ(fmt::format("{}", fmt::join(layout.lines, " ")), text) << key << " in " << lang;
+        }
+        for (const char* key : {"coinError", "countError", "adsError"}) {
+            // On one line, on a plate a unit wider on each side, within the content area.
+            const TextLayout layout = layOut(script.getText(key, lang), 0);
+            EXPECT_LE(layout.size.width + 2 * unitSize, contentSize) << key << " in " << lang;
         }
     }
 }
