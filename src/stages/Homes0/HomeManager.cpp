@@ -39,9 +39,10 @@ void HomeManager::startPlay() {
     hat.show();
     controlManager.startPlay();
     uiManager.startPlay();
+    // The counter comes to the front as it starts, and the guide and the potion board must stay in front of it.
+    potionCounter().startPlay(Region::home);
     guide().startPlay(Region::home, *this);
     potionBoard().startPlay(*this);
-    potionCounter().startPlay(Region::home);
 }
 
 void HomeManager::readyPlay() {
