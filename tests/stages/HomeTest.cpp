@@ -1,4 +1,7 @@
 #include "Visit.h"
+#include "stagekit/Services.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +49,20 @@ TEST(SecondTitle, APressCountsOnlyOnTheTargetWhereItBegan) {
         visit.up(up);
         EXPECT_EQ(visit.scene(), scene) << down << " to " << up;
     }
+}
+
+TEST(SecondTitle, ShowsTheGuideInFrontOfThePotionCounter) {
+    support::Play play("stages");
+    play.runToScene("Scenes.Home");
+    play.run(2s);
+
+    const std::vector<drive::Seen> objects = play.look().objects;
+    const auto place = [&](const std::string& text) {
+        return std::ranges::find(objects, text, &drive::Seen::text) - objects.begin();
+    };
+    ASSERT_LT(place("X 5"), std::ssize(objects));
+    ASSERT_LT(place(shell::script("welcome")), std::ssize(objects));
+    EXPECT_GT(place(shell::script("welcome")), place("X 5"));
 }
 
 TEST(RatePrompt, StoresEachAnswerAndThenStaysAway) {
