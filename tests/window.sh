@@ -42,6 +42,22 @@ await "an item's use after the resize" click_until 848 664 gamefile.json '"item1
 close_window
 [[ ! -s $scratch/log ]] || fail "the game logged: $(<"$scratch/log")"
 
+# A 4:3 window has a layout of its own. The pause board's "no" leads back to the hub, whose Play starts the next
+# battle; the clicks land on harmless places in every other screen of the way. The battle's clock never runs ahead
+# of the wall clock, so a next battle within the first one's minute cannot have come from a time-out.
+leave_and_play_again() {
+    saved gamefile.json '"gameCount":2' || { click 966 43 && click 512 655 && click 934 678 && false; }
+}
+rm "$scratch/quorvane/gamefile.json"
+SDL_AUDIODRIVER=dummy launch quorvane --size 1024x768
+await "a battle on a 4:3 window" click_until 934 678 gamefile.json '"gameCount":1'
+battle_began=$SECONDS
+await "an item's use on a 4:3 window" click_until 765 682 gamefile.json '"item1":0'
+await "a battle left from the pause board" leave_and_play_again
+((SECONDS - battle_began < 60)) || fail "the pause board did not lead back to the hub"
+close_window
+[[ ! -s $scratch/log ]] || fail "the game logged on a 4:3 window: $(<"$scratch/log")"
+
 rm "$scratch/quorvane/gamefile.json"
 SDL_AUDIODRIVER=none launch quorvane --size 1136x640
 reach_a_battle
