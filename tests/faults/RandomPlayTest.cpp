@@ -27,6 +27,16 @@ TEST(RandomPlay, FindsNoFaultInAnyProgram) {
     }
 }
 
+TEST(RandomPlay, TakesAProgramOfOneSilentSceneForAliveWhileItAnswers) {
+    const Owner owner;
+    const shell::Program steps = support::programOf([&owner] {
+        const Rect marker = newRect({}, {0, 0, 10, 10});
+        newRect({}, host().screen.box()).onTap(owner, [marker] { marker.setX(marker.x() + 1); });
+    });
+    std::ostringstream script;
+    EXPECT_EQ(players::RandomPlay(steps, support::resources(), 3, script).play(3h), std::nullopt);
+}
+
 TEST(RandomPlay, NoticesWhatItWatchesFor) {
     const Owner owner;
     const auto onEveryTap = [&](void (*act)()) {

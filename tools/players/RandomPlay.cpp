@@ -64,7 +64,11 @@ std::string RandomPlay::driverOptions() const {
 std::optional<std::string> RandomPlay::play(Millis time) {
     const Box screen = Screen::fromPixels(traits.size, traits.size).box();
     for (const Millis end = game.time() + time; game.time() < end;) {
-        const drive::Look look = game.look();
+        drive::Look look = game.look();
+        // A program of one scene shows that it is alive by what it draws and by its sounds.
+        if (!hasLeftFirstScreen && look.objects != lastSeen) {
+            lastProgress = game.time();
+        }
         if (auto fault = findFault(look)) {
             return fault;
         }
@@ -75,6 +79,7 @@ std::optional<std::string> RandomPlay::play(Millis time) {
         for (const std::string& line : monkey.nextMove(look, screen)) {
             execute(line);
         }
+        lastSeen = std::move(look.objects);
     }
     return findFault(game.look());
 }
@@ -91,7 +96,6 @@ void RandomPlay::execute(const std::string& line) {
         ++changes;
         lastProgress = game.time();
     } else if (!hasLeftFirstScreen && reply.find(R"("type":"sound")") != std::string::npos) {
-        // A program of one scene shows that it is alive by its sounds.
         lastProgress = game.time();
     }
 }

@@ -47,6 +47,7 @@ private:
     std::ostream& script;
 
     std::string scene;
+    std::vector<drive::Seen> lastSeen;
     int changes = 0;
     bool hasLeftFirstScreen = false;
     platform::Millis lastProgress{};
