@@ -27,14 +27,21 @@ TEST(RandomPlay, FindsNoFaultInAnyProgram) {
     }
 }
 
-TEST(RandomPlay, TakesAProgramOfOneSilentSceneForAliveWhileItAnswers) {
+// Neither sounds nor scene changes: such a program shows that it is alive by what it draws or by what it sells.
+TEST(RandomPlay, TakesASilentProgramOfOneSceneForAliveWhileItAnswersTaps) {
     const Owner owner;
-    const shell::Program steps = support::programOf([&owner] {
-        const Rect marker = newRect({}, {0, 0, 10, 10});
-        newRect({}, host().screen.box()).onTap(owner, [marker] { marker.setX(marker.x() + 1); });
-    });
-    std::ostringstream script;
-    EXPECT_EQ(players::RandomPlay(steps, support::resources(), 3, script).play(3h), std::nullopt);
+    const std::vector<std::function<void(Rect)>> answers{
+        [](Rect marker) { marker.setX(marker.x() + 1); },
+        [](Rect) { host().analytics.resource({.flow = "Sink", .currency = "coin", .amount = 1}); },
+    };
+    for (const auto& answer : answers) {
+        std::ostringstream script;
+        const shell::Program program = support::programOf([&] {
+            const Rect marker = newRect({}, {0, 0, 10, 10});
+            newRect({}, host().screen.box()).onTap(owner, [&answer, marker] { answer(marker); });
+        });
+        EXPECT_EQ(players::RandomPlay(program, support::resources(), 3, script).play(3h), std::nullopt);
+    }
 }
 
 TEST(RandomPlay, NoticesWhatItWatchesFor) {

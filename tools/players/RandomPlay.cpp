@@ -13,8 +13,9 @@ using namespace platform;
 
 namespace {
 
-/// Even a monkey leaves any screen within this time, unless it cannot be left.
-constexpr Millis patience = 30min;
+/// Even a monkey leaves any screen within this time, unless it cannot be left. The slowest is the guide's wait in
+/// the shop, which asks for three purchases: half an hour was sometimes too short for one of them.
+constexpr Millis patience = 1h;
 constexpr Millis period = 5min;
 /// Each screen's first visit raises the floor once, and no program has this many.
 constexpr int mostRises = 6;
@@ -95,7 +96,9 @@ void RandomPlay::execute(const std::string& line) {
         scene = game.scene();
         ++changes;
         lastProgress = game.time();
-    } else if (!hasLeftFirstScreen && reply.find(R"("type":"sound")") != std::string::npos) {
+    } else if (reply.find(R"("flow":"Sink")") != std::string::npos ||
+               (!hasLeftFirstScreen && reply.find(R"("type":"sound")") != std::string::npos)) {
+        // A purchase moves the player on too: the guide waits in the shop until the starter items are bought.
         lastProgress = game.time();
     }
 }
