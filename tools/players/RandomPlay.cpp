@@ -17,7 +17,8 @@ namespace {
 /// the shop, which asks for three purchases: half an hour was sometimes too short for one of them.
 constexpr Millis patience = 1h;
 constexpr Millis period = 5min;
-/// Each screen's first visit raises the floor once, and no program has this many.
+/// A screen is made once and kept, so a rise where one first opens since the start does not count. First uses of
+/// boards and effects raise the floor a few times more, but never this many.
 constexpr int mostRises = 6;
 
 drive::DeviceTraits drawDevice(Random& random, std::uint64_t seed) {
@@ -94,6 +95,10 @@ void RandomPlay::execute(const std::string& line) {
     if (game.scene() != scene) {
         hasLeftFirstScreen = hasLeftFirstScreen || !(scene.empty() || scene == "Scenes.Logo");
         scene = game.scene();
+        if (scenesShown.insert(scene).second) {
+            // The screen's objects may first stand in the floor of the next period.
+            excusedPeriods = 2;
+        }
         ++changes;
         lastProgress = game.time();
     } else if (reply.find(R"("flow":"Sink")") != std::string::npos ||
@@ -105,6 +110,7 @@ void RandomPlay::execute(const std::string& line) {
 
 void RandomPlay::restart() {
     scene.clear();
+    scenesShown.clear();
     execute("restart");
     objects = animations = {};
     // Most runs are short, to end in every state. Some are long, to show growth.
@@ -122,8 +128,9 @@ std::optional<std::string> RandomPlay::findFault(const drive::Look& look) {
     animations.lowest = std::min(animations.lowest, look.animationCount);
     if (game.time() > periodEnd) {
         periodEnd = game.time() + period;
-        objects.endPeriod();
-        animations.endPeriod();
+        objects.endPeriod(excusedPeriods > 0);
+        animations.endPeriod(excusedPeriods > 0);
+        excusedPeriods = std::max(excusedPeriods - 1, 0);
     }
     if (objects.rises >= mostRises || animations.rises >= mostRises) {
         return fmt::format("objects or animations pile up: never fewer than {} and {}", objects.previous,
@@ -142,9 +149,11 @@ std::optional<std::string> RandomPlay::findNegativeSave() const {
     return std::nullopt;
 }
 
-void RandomPlay::Floor::endPeriod() {
-    if (lowest != previous) {
-        rises = lowest > previous ? rises + 1 : 0;
+void RandomPlay::Floor::endPeriod(bool isExcused) {
+    if (lowest < previous) {
+        rises = 0;
+    } else if (lowest > previous && !isExcused) {
+        ++rises;
     }
     previous = std::exchange(lowest, SIZE_MAX);
 }
