@@ -1,6 +1,7 @@
 #include "players/RandomPlay.h"
 
 #include "platform/Platform.h"
+#include "shell/Program.h"
 #include "support/Play.h"
 #include "workbench/Catalogue.h"
 
@@ -25,6 +26,54 @@ TEST(RandomPlay, FindsNoFaultInAnyProgram) {
                 "quorvane-drive --app {} {} <<END\n{}END", app, randomPlay.driverOptions(), script.str());
         }
     }
+}
+
+// Neither sounds nor scene changes: such a program shows that it is alive by what it draws or by what it sells.
+TEST(RandomPlay, TakesASilentProgramOfOneSceneForAliveWhileItAnswersTaps) {
+    const Owner owner;
+    const std::vector<std::function<void(Rect)>> answers{
+        [](Rect marker) { marker.setX(marker.x() + 1); },
+        [](Rect) { host().analytics.resource({.flow = "Sink", .currency = "coin", .amount = 1}); },
+    };
+    for (const auto& answer : answers) {
+        std::ostringstream script;
+        const shell::Program program = support::programOf([&] {
+            const Rect marker = newRect({}, {0, 0, 10, 10});
+            newRect({}, host().screen.box()).onTap(owner, [&answer, marker] { answer(marker); });
+        });
+        EXPECT_EQ(players::RandomPlay(program, support::resources(), 3, script).play(3h), std::nullopt);
+    }
+}
+
+/// Made once and kept, as the programs' screens are.
+class Room final : public Scene {
+public:
+    void create(Group view) override {
+        for (int object = 0; object < 50; ++object) {
+            newRect(view, {0, 0, 1, 1});
+        }
+    }
+    void show(Phase /*phase*/) override {}
+    void hide(Phase /*phase*/) override {}
+};
+
+/// Opens a room that it has not opened since the start every six minutes, a period and a bit.
+struct Tour {
+    const Owner owner;
+    int room = 0;
+
+    void next() {
+        shell::addScene(fmt::format("Scenes.Room{}", ++room), std::make_unique<Room>());
+        gotoScene(fmt::format("Scenes.Room{}", room));
+        timer(6min).then(owner, [this] { next(); });
+    }
+};
+
+TEST(RandomPlay, LetsEachScreenRaiseTheCountsWhenItFirstOpens) {
+    Tour tour;
+    std::ostringstream script;
+    const shell::Program rooms = support::programOf([&tour] { tour.next(); });
+    EXPECT_EQ(players::RandomPlay(rooms, support::resources(), 1, script).play(5h), std::nullopt);
 }
 
 TEST(RandomPlay, NoticesWhatItWatchesFor) {

@@ -25,6 +25,7 @@ struct Seen {
     std::string text;
 
     platform::Point at() const { return box.centre(); }
+    bool operator==(const Seen&) const = default;
 };
 
 /// What is drawn, on the screen or off it.

@@ -13,10 +13,12 @@ using namespace platform;
 
 namespace {
 
-/// Even a monkey leaves any screen within this time, unless it cannot be left.
-constexpr Millis patience = 30min;
+/// Even a monkey leaves any screen within this time, unless it cannot be left. The slowest is the guide's wait in
+/// the shop, which asks for three purchases: half an hour was sometimes too short for one of them.
+constexpr Millis patience = 1h;
 constexpr Millis period = 5min;
-/// Each screen's first visit raises the floor once, and no program has this many.
+/// A screen is made once and kept, so a rise where one first opens since the start does not count. First uses of
+/// boards and effects raise the floor a few times more, but never this many.
 constexpr int mostRises = 6;
 
 drive::DeviceTraits drawDevice(Random& random, std::uint64_t seed) {
@@ -64,7 +66,11 @@ std::string RandomPlay::driverOptions() const {
 std::optional<std::string> RandomPlay::play(Millis time) {
     const Box screen = Screen::fromPixels(traits.size, traits.size).box();
     for (const Millis end = game.time() + time; game.time() < end;) {
-        const drive::Look look = game.look();
+        drive::Look look = game.look();
+        // A program of one scene shows that it is alive by what it draws and by its sounds.
+        if (!hasLeftFirstScreen && look.objects != lastSeen) {
+            lastProgress = game.time();
+        }
         if (auto fault = findFault(look)) {
             return fault;
         }
@@ -75,6 +81,7 @@ std::optional<std::string> RandomPlay::play(Millis time) {
         for (const std::string& line : monkey.nextMove(look, screen)) {
             execute(line);
         }
+        lastSeen = std::move(look.objects);
     }
     return findFault(game.look());
 }
@@ -88,16 +95,22 @@ void RandomPlay::execute(const std::string& line) {
     if (game.scene() != scene) {
         hasLeftFirstScreen = hasLeftFirstScreen || !(scene.empty() || scene == "Scenes.Logo");
         scene = game.scene();
+        if (scenesShown.insert(scene).second) {
+            // The screen's objects may first stand in the floor of the next period.
+            excusedPeriods = 2;
+        }
         ++changes;
         lastProgress = game.time();
-    } else if (!hasLeftFirstScreen && reply.find(R"("type":"sound")") != std::string::npos) {
-        // A program of one scene shows that it is alive by its sounds.
+    } else if (reply.find(R"("flow":"Sink")") != std::string::npos ||
+               (!hasLeftFirstScreen && reply.find(R"("type":"sound")") != std::string::npos)) {
+        // A purchase moves the player on too: the guide waits in the shop until the starter items are bought.
         lastProgress = game.time();
     }
 }
 
 void RandomPlay::restart() {
     scene.clear();
+    scenesShown.clear();
     execute("restart");
     objects = animations = {};
     // Most runs are short, to end in every state. Some are long, to show growth.
@@ -115,8 +128,9 @@ std::optional<std::string> RandomPlay::findFault(const drive::Look& look) {
     animations.lowest = std::min(animations.lowest, look.animationCount);
     if (game.time() > periodEnd) {
         periodEnd = game.time() + period;
-        objects.endPeriod();
-        animations.endPeriod();
+        objects.endPeriod(excusedPeriods > 0);
+        animations.endPeriod(excusedPeriods > 0);
+        excusedPeriods = std::max(excusedPeriods - 1, 0);
     }
     if (objects.rises >= mostRises || animations.rises >= mostRises) {
         return fmt::format("objects or animations pile up: never fewer than {} and {}", objects.previous,
@@ -135,9 +149,11 @@ std::optional<std::string> RandomPlay::findNegativeSave() const {
     return std::nullopt;
 }
 
-void RandomPlay::Floor::endPeriod() {
-    if (lowest != previous) {
-        rises = lowest > previous ? rises + 1 : 0;
+void RandomPlay::Floor::endPeriod(bool isExcused) {
+    if (lowest < previous) {
+        rises = 0;
+    } else if (lowest > previous && !isExcused) {
+        ++rises;
     }
     previous = std::exchange(lowest, SIZE_MAX);
 }

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <set>
 
 namespace players {
 
@@ -32,7 +33,7 @@ private:
         std::size_t previous = SIZE_MAX;
         int rises = 0;
 
-        void endPeriod();
+        void endPeriod(bool isExcused);
     };
 
     void execute(const std::string& line);
@@ -47,6 +48,9 @@ private:
     std::ostream& script;
 
     std::string scene;
+    std::vector<drive::Seen> lastSeen;
+    std::set<std::string> scenesShown; ///< Since the start.
+    int excusedPeriods = 0;            ///< Whose rise does not count.
     int changes = 0;
     bool hasLeftFirstScreen = false;
     platform::Millis lastProgress{};
