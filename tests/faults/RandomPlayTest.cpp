@@ -14,7 +14,8 @@ namespace {
 using namespace platform;
 
 TEST(RandomPlay, FindsNoFaultInAnyProgram) {
-    std::vector<std::pair<std::string, Millis>> runs{{"game", 45min}, {"stages", 20min}};
+    // The two programs play for longer than the player waits before it calls a screen stuck.
+    std::vector<std::pair<std::string, Millis>> runs{{"game", 90min}, {"stages", 90min}};
     for (const workbench::Entry& entry : workbench::catalogue()) {
         runs.emplace_back(entry.name, 4min);
     }
