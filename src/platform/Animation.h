@@ -50,7 +50,6 @@ public:
     Animation thenHide() const;
     Animation thenRemove() const;
 
-    bool isActive() const { return tween() != nullptr; }
     /// Like every way of cancelling, it leaves values where they are and never runs the completion.
     void cancel() const;
 

@@ -34,15 +34,6 @@ void layOut(Node& node, std::string text, TextStyle style) {
 
 } // namespace
 
-Group Group::insert(Object child) const {
-    Node* parent = nodeOfLayer(*this);
-    Node* moved = runtime().tree().find(child.id());
-    if (parent && moved) {
-        DisplayTree::moveToFront(*moved, *parent);
-    }
-    return *this;
-}
-
 Rect Rect::setCornerRadius(double radius) const {
     assign(&Node::cornerRadius, radius);
     return *this;
@@ -117,11 +108,6 @@ Text Text::setText(std::string text) const {
         layOut(*self, std::move(text), self->text->style);
     }
     return *this;
-}
-
-std::string Text::text() const {
-    const Node* self = node();
-    return self ? self->text->text : std::string();
 }
 
 Group newGroup(Group layer) {

@@ -14,9 +14,6 @@ namespace platform {
 class Group : public Handle<Group> {
 public:
     using Handle::Handle;
-
-    /// Moves an object here, in front of the others, with its coordinates as they are.
-    Group insert(Object child) const;
 };
 
 class Image : public Handle<Image> {
@@ -32,7 +29,6 @@ public:
     using Handle::Handle;
 
     Rect setWidth(double width) const { return set(Property::width, width); }
-    Rect setHeight(double height) const { return set(Property::height, height); }
     Rect setCornerRadius(double radius) const;
     /// The stroke is centred on the edge.
     Rect setStroke(double width, Color color) const;
@@ -62,7 +58,6 @@ public:
 
     Text setText(std::string text) const;
     Text setNumber(int number) const { return setText(std::to_string(number)); }
-    std::string text() const;
 };
 
 // Each new object is visible, white, anchored at its centre and in front of the others in its layer.

@@ -28,10 +28,10 @@ void DisplayTree::remove(Node& node) {
     release(node);
 }
 
-void DisplayTree::moveToFront(Node& node, Node& parent) {
-    std::erase(node.parent->children, &node);
-    node.parent = &parent;
-    parent.children.push_back(&node);
+void DisplayTree::moveToFront(Node& node) {
+    auto& siblings = node.parent->children;
+    std::erase(siblings, &node);
+    siblings.push_back(&node);
 }
 
 void DisplayTree::moveToBack(Node& node) {

@@ -22,8 +22,8 @@ public:
     Node& add(NodeKind kind, Node& parent);
     /// Removes the node and all below it.
     void remove(Node& node);
-    /// Puts a node in front of the children of `parent`, or behind them, wherever it was before.
-    static void moveToFront(Node& node, Node& parent);
+    /// Puts a node in front of its siblings, or behind them.
+    static void moveToFront(Node& node);
     static void moveToBack(Node& node);
 
     const Node& root() const { return top; }

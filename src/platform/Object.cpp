@@ -60,7 +60,7 @@ Object Object::setVisible(bool isVisible) const {
 
 Object Object::toFront() const {
     if (Node* self = node()) {
-        DisplayTree::moveToFront(*self, *self->parent);
+        DisplayTree::moveToFront(*self);
     }
     return *this;
 }

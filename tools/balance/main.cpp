@@ -88,18 +88,22 @@ void printSummary(const Survey& survey) {
     }
 }
 
+void declare(CLI::App& command, Options& options) {
+    command.add_option("--seeds", options.seeds, "How many games to play")->check(CLI::PositiveNumber);
+    command.add_option("--first-seed", options.firstSeed, "The seed of the first")->check(CLI::NonNegativeNumber);
+    command.add_option("--resources", options.resources, "The resource folder");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    const auto declare = [&](CLI::App& command) {
-        command.add_option("--seeds", options.seeds, "How many games to play")->check(CLI::PositiveNumber);
-        command.add_option("--first-seed", options.firstSeed, "The seed of the first")->check(CLI::NonNegativeNumber);
-        command.add_option("--resources", options.resources, "The resource folder");
-    };
-    return apps::runCommand(argc, argv, "Plays the game to its end, and prints what each level took.", declare, [&] {
-        Survey survey = play(options);
-        printLevels(survey);
-        printSummary(survey);
-    });
+    return apps::runCommand(
+        argc, argv, "Plays the game to its end, and prints what each level took.",
+        [&](CLI::App& command) { declare(command, options); },
+        [&] {
+            Survey survey = play(options);
+            printLevels(survey);
+            printSummary(survey);
+        });
 }

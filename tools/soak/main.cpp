@@ -33,14 +33,17 @@ void soak(const Options& options) {
     std::filesystem::remove(file);
 }
 
+void declare(CLI::App& command, Options& options) {
+    command.add_option("--app", options.app, "game, stages or a workbench scene");
+    command.add_option("--seed", options.seed, "Chooses the device and every move");
+    command.add_option("--minutes", options.minutes, "Of game time")->check(CLI::PositiveNumber);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    const auto declare = [&](CLI::App& command) {
-        command.add_option("--app", options.app, "game, stages or a workbench scene");
-        command.add_option("--seed", options.seed, "Chooses the device and every move");
-        command.add_option("--minutes", options.minutes, "Of game time")->check(CLI::PositiveNumber);
-    };
-    return apps::runCommand(argc, argv, "Plays at random and watches for faults.", declare, [&] { soak(options); });
+    return apps::runCommand(
+        argc, argv, "Plays at random and watches for faults.", [&](CLI::App& command) { declare(command, options); },
+        [&] { soak(options); });
 }

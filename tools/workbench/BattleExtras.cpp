@@ -90,8 +90,9 @@ private:
     };
 
     template <class Kind> void add(const char* name, Data::Cell cell) {
-        units.push_back({std::make_unique<Kind>(early::Unit::Params{geometry, cell, meta().unitSize}),
-                         newEmbossedText(arena.group, name, {}, {.size = meta().unitSize}).setFill(rgb(0xffd23f))});
+        Labelled& added = units.emplace_back();
+        added.unit = std::make_unique<Kind>(early::Unit::Params{geometry, cell, meta().unitSize});
+        added.caption = newEmbossedText(arena.group, name, {}, {.size = meta().unitSize}).setFill(rgb(0xffd23f));
     }
 
     void steer(const Touch& touch) {

@@ -50,7 +50,8 @@ private:
     enum Target { soundButton, reviewButton, optionButton, consentButton, freeGround };
 
     bool touchListener(const Touch& touch) {
-        const auto hit = std::ranges::find_if(buttons, [&](const auto* each) { return each->isSelected(touch.point); });
+        auto* const hit =
+            std::ranges::find_if(buttons, [&](const auto* each) { return each->isSelected(touch.point); });
         const int pressed = selection.follow(touch.phase, static_cast<int>(hit - buttons.begin()));
         if (pressed == freeGround) {
             setStatus(Status::change);

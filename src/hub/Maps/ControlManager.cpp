@@ -22,7 +22,7 @@ ControlManager::ControlManager(Hub& engine, Group baseGroup, Group unitGroup,
         routeTouch(touch);
         return true;
     });
-    scroller.drawStall(baseGroup);
+    MapUIs::UnitScroller::drawStall(baseGroup);
 }
 
 void ControlManager::setStatus(Hub::Status status) {

@@ -72,17 +72,6 @@ int ModalBoard::getPressedIndex(Point point) const {
     return Selection::none;
 }
 
-void ModalBoard::clearSelf() {
-    setVisible(false);
-    panel.remove();
-    for (const Object image : std::exchange(images, {})) {
-        image.remove();
-    }
-    for (const auto& each : buttons) {
-        each->clearSelf();
-    }
-}
-
 void ModalBoard::completeBoard() {
     if (visible) {
         completed = true;

@@ -27,9 +27,6 @@ public:
     /// The last button that is hit, or `Selection::none`.
     int getPressedIndex(platform::Point point) const;
 
-    /// Removes the board's pictures and buttons from the screen for good.
-    void clearSelf();
-
 protected:
     ModalBoard();
 

@@ -28,6 +28,7 @@ std::vector<const Seen*> inView(const drive::Look& look, std::string_view prefix
 
 std::vector<Point> placesOf(const std::vector<const Seen*>& sprites, Point origin) {
     std::vector<Point> places;
+    places.reserve(sprites.size());
     for (const Seen* seen : sprites) {
         places.push_back(seen->at() - origin);
     }

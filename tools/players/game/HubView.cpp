@@ -37,6 +37,7 @@ std::vector<int> numbersInRow(const drive::Look& look, double y) {
                          [&](const Seen& seen) { return isAligned(seen.box.y, y) && isNumber(seen); });
     std::ranges::sort(texts, {}, [](const Seen& seen) { return seen.box.x; });
     std::vector<int> numbers;
+    numbers.reserve(texts.size());
     for (const Seen& seen : texts) {
         numbers.push_back(std::stoi(seen.text));
     }

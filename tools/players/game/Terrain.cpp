@@ -73,7 +73,7 @@ Point Terrain::slide(Point from, Point step) const {
     const Point piece = step * (1.0 / pieces);
     const std::array ways{piece, Point{piece.x, 0}, Point{0, piece.y}};
     for (int done = 0; done < pieces; ++done) {
-        const auto way = std::ranges::find_if(ways, [&](Point each) { return isFree(from + each); });
+        const auto* const way = std::ranges::find_if(ways, [&](Point each) { return isFree(from + each); });
         from = way == ways.end() ? from : inside(from + *way);
     }
     return from;
