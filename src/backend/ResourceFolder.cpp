@@ -5,6 +5,8 @@
 #include "platform/ResourceError.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <future>
 
 namespace backend {
 
@@ -14,6 +16,8 @@ ResourceFolder::ResourceFolder(std::filesystem::path root) : folder(std::move(ro
     if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
         throw ResourceError(folder.string() + ": the resource folder is missing");
     }
+    // Once done, decoding touches no state of SDL_image's that is shared between threads.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 std::filesystem::path ResourceFolder::locate(const std::string& path) const {
@@ -43,11 +47,36 @@ const platform::Picture& ResourceFolder::loadPicture(const std::string& path) {
     if (const auto found = pictures.find(path); found != pictures.end()) {
         return found->second;
     }
+    return keep(path, decode(path));
+}
+
+void ResourceFolder::loadPictures(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::future<Bitmap>>> decoding;
+    for (const std::string& path : paths) {
+        const bool isStarted =
+            std::ranges::any_of(decoding, [&](const auto& started) { return started.first == path; });
+        if (!pictures.contains(path) && !isStarted) {
+            decoding.emplace_back(path, std::async(std::launch::async, [this, &path] { return decode(path); }));
+        }
+    }
+    // The first of the paths that fails is the one reported, and the other threads are waited for.
+    for (auto& [path, bitmap] : decoding) {
+        keep(path, bitmap.get());
+    }
+}
+
+Bitmap ResourceFolder::decode(const std::string& path) const {
     const SurfacePointer surface(IMG_Load(locate(path).c_str()));
     if (!surface) {
         throw ResourceError(path + ": " + SDL_GetError());
     }
-    return pictures[path] = {{path, surface->w, surface->h}, Bitmap(*surface)};
+    return Bitmap(*surface);
+}
+
+const platform::Picture& ResourceFolder::keep(const std::string& path, Bitmap bitmap) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    return pictures[path] = {{path, width, height}, std::move(bitmap)};
 }
 
 const Bitmap& ResourceFolder::bitmapOf(const platform::Picture& picture) {
