@@ -105,7 +105,7 @@ void swarmGrowth(benchmark::State& state) {
     state.counters["us_4000"] = medianOf(many);
     state.counters["times"] = medianOf(many) / medianOf(few);
 }
-BENCHMARK(swarmGrowth)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(swarmGrowth)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 /// From cold: every sheet and sound is decoded, the audio device is opened and the six files are synced.
 void fillRegistry(benchmark::State& state) {
