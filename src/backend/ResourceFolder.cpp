@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace backend {
 
@@ -18,6 +21,13 @@ ResourceFolder::ResourceFolder(std::filesystem::path root) : folder(std::move(ro
     }
     // Once done, decoding touches no state of SDL_image's that is shared between threads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#if defined(__GLIBC__)
+    // A decoded picture is copied and freed at once. Left to itself, the allocator would take that as a reason to
+    // keep blocks of that size in each decoding thread's own heap, where some ten megabytes would stay for good.
+    // Blocks of a megabyte and more are mapped on their own instead, and go back to the system when freed.
+    constexpr int ownMapping = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMapping);
+#endif
 }
 
 std::filesystem::path ResourceFolder::locate(const std::string& path) const {
