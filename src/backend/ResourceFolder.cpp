@@ -61,12 +61,19 @@ const platform::Picture& ResourceFolder::loadPicture(const std::string& path) {
 }
 
 void ResourceFolder::loadPictures(const std::vector<std::string>& paths) {
+    // SDL frees what it keeps for each thread, such as its last error, only for threads of its own.
+    const auto decodeOnThread = [this](const std::string& path) {
+        const struct ThreadEnd {
+            ~ThreadEnd() { SDL_TLSCleanup(); }
+        } end;
+        return decode(path);
+    };
     std::vector<std::pair<std::string, std::future<Bitmap>>> decoding;
     for (const std::string& path : paths) {
         const bool isStarted =
             std::ranges::any_of(decoding, [&](const auto& started) { return started.first == path; });
         if (!pictures.contains(path) && !isStarted) {
-            decoding.emplace_back(path, std::async(std::launch::async, [this, &path] { return decode(path); }));
+            decoding.emplace_back(path, std::async(std::launch::async, decodeOnThread, path));
         }
     }
     // The first of the paths that fails is the one reported, and the other threads are waited for.
