@@ -18,6 +18,8 @@ public:
 
     std::string readFile(const std::string& path) override;
     const platform::Picture& loadPicture(const std::string& path) override;
+    /// Decodes the files at the same time, each on a thread of its own.
+    void loadPictures(const std::vector<std::string>& paths) override;
     double textWidth(const std::string& fontPath, std::string_view line) override;
     double lineHeight(const std::string& fontPath) override;
 
@@ -35,6 +37,9 @@ private:
     };
 
     std::filesystem::path locate(const std::string& path) const;
+    /// Safe on any thread. Throws `ResourceError`.
+    Bitmap decode(const std::string& path) const;
+    const platform::Picture& keep(const std::string& path, Bitmap bitmap);
 
     std::filesystem::path folder;
     std::map<std::string, LoadedPicture> pictures;

@@ -44,12 +44,16 @@ void Animator::cancelTarget(NodeId target) {
 
 void Animator::advance(Millis now) {
     runDueMoments(now);
-    std::erase_if(tweens, [this](const auto& tween) { return !isAlive(*tween); });
-    for (const auto& tween : tweens) {
+    // One pass over the tweens and their objects, which for a large swarm do not stay in the cache between two.
+    std::erase_if(tweens, [&](const auto& tween) {
+        if (!isAlive(*tween)) {
+            return true;
+        }
         if (tween->state == Tween::State::running) {
             moveTo(*tween, now);
         }
-    }
+        return false;
+    });
 }
 
 std::size_t Animator::size() const {

@@ -2,9 +2,7 @@
 
 namespace platform {
 
-namespace {
-
-Point turned(Point point, double rotation) {
+Point Transform::turned(Point point, double rotation) {
     if (rotation == 0) {
         return point;
     }
@@ -12,21 +10,9 @@ Point turned(Point point, double rotation) {
     return {point.x * axis.x - point.y * axis.y, point.x * axis.y + point.y * axis.x};
 }
 
-} // namespace
-
-Point Transform::apply(Point local) const {
-    return origin + turned({local.x * xScale, local.y * yScale}, rotation);
-}
-
 Point Transform::invert(Point outer) const {
     const Point upright = turned(outer - origin, -rotation);
     return {xScale == 0 ? 0 : upright.x / xScale, yScale == 0 ? 0 : upright.y / yScale};
-}
-
-Transform Transform::then(const Transform& inner) const {
-    const bool isMirrored = xScale * yScale < 0;
-    return {apply(inner.origin), xScale * inner.xScale, yScale * inner.yScale,
-            rotation + (isMirrored ? -inner.rotation : inner.rotation)};
 }
 
 Box Transform::bounds(const Box& local) const {

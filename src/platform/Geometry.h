@@ -77,12 +77,22 @@ struct Transform {
 
     bool operator==(const Transform&) const = default;
 
-    Point apply(Point local) const;
-    Point invert(Point outer) const;
+    // The first two are inline, since flattening the tree calls them for every object in each frame.
+    Point apply(Point local) const {
+        const Point scaled{local.x * xScale, local.y * yScale};
+        return origin + (rotation == 0 ? scaled : turned(scaled, rotation));
+    }
     /// The transform of a child that is placed by `inner` within this one. Nothing is ever sheared.
-    Transform then(const Transform& inner) const;
+    Transform then(const Transform& inner) const {
+        const bool isMirrored = xScale * yScale < 0;
+        return {apply(inner.origin), xScale * inner.xScale, yScale * inner.yScale,
+                rotation + (isMirrored ? -inner.rotation : inner.rotation)};
+    }
+    Point invert(Point outer) const;
     /// The upright bounds of a local box.
     Box bounds(const Box& local) const;
+
+    static Point turned(Point point, double rotation);
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,12 @@ public:
 
     virtual std::string readFile(const std::string& path) = 0;
     virtual const Picture& loadPicture(const std::string& path) = 0;
+    /// Loads several pictures ahead of their use, which may be quicker than one after another.
+    virtual void loadPictures(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            loadPicture(path);
+        }
+    }
 
     // Both are in multiples of the font size. An empty path means the default font.
     virtual double textWidth(const std::string& font, std::string_view line) = 0;

@@ -33,6 +33,11 @@ private:
     DrawList list;
 };
 
+double medianOf(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 int mobsIn(const drive::Look& look) {
     return static_cast<int>(look.spritesStarting("mob").size());
 }
@@ -76,16 +81,31 @@ void battleFrame(benchmark::State& state) {
 }
 BENCHMARK(battleFrame)->UseManualTime()->Iterations(100'000)->Unit(benchmark::kMicrosecond);
 
-void swarmFrame(benchmark::State& state) {
+/// A frame of 4,000 animated sprites against one of 400, as medians of rounds that alternate.
+void swarmGrowth(benchmark::State& state) {
     backend::ResourceFolder resources(backend::installedResources());
-    const workbench::SwarmPlan plan{.sprites = static_cast<int>(state.range(0))};
-    Stopwatch swarm({.start = [&] { workbench::startSwarm(plan); }}, {}, resources);
-    swarm.start();
+    const auto frameOf = [&](int sprites) {
+        constexpr int frames = 300;
+        const workbench::SwarmPlan plan{.sprites = sprites};
+        Stopwatch swarm({.start = [&] { workbench::startSwarm(plan); }}, {}, resources);
+        swarm.start();
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            times.push_back(swarm.timeFrame().count());
+        }
+        return medianOf(times);
+    };
+    std::vector<double> few;
+    std::vector<double> many;
     for ([[maybe_unused]] auto iteration : state) {
-        swarm.timeFrame();
+        few.push_back(frameOf(400));
+        many.push_back(frameOf(4000));
     }
+    state.counters["us_400"] = medianOf(few);
+    state.counters["us_4000"] = medianOf(many);
+    state.counters["times"] = medianOf(many) / medianOf(few);
 }
-BENCHMARK(swarmFrame)->Arg(400)->Arg(4000)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMicrosecond);
+BENCHMARK(swarmGrowth)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 /// From cold: every sheet and sound is decoded, the audio device is opened and the six files are synced.
 void fillRegistry(benchmark::State& state) {

@@ -112,7 +112,13 @@ std::vector<SheetLayout> mainSheets() {
 } // namespace
 
 SpriteManager::SpriteManager() {
-    for (const SheetLayout& layout : mainSheets()) {
+    const std::vector<SheetLayout> sheets = mainSheets();
+    std::vector<std::string> paths;
+    for (const SheetLayout& layout : sheets) {
+        paths.push_back(layout.path);
+    }
+    host().resources.loadPictures(paths);
+    for (const SheetLayout& layout : sheets) {
         addSheet(layout);
     }
 }
