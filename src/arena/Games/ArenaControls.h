@@ -28,12 +28,14 @@ protected:
 
 private:
     void route(const platform::Touch& touch);
+    static bool isOnPause(platform::Point point);
     void checkPause(const platform::Touch& touch) const;
     void checkStartTap(const platform::Touch& touch);
 
     GameManager1& engine;
     platform::Rect base;
-    bool isStartTap = false; ///< A touch has begun while the battle waited for one.
+    bool isStartTap = false;   ///< A touch has begun while the battle waited for one.
+    bool isPauseTouch = false; ///< The finger that is down began on the pause face during play.
 };
 
 } // namespace Games
