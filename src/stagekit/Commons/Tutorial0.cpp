@@ -49,6 +49,7 @@ Tutorial0::Tutorial0() : figure([this] { isWaiting = true; }) {}
 void Tutorial0::startPlay(Region where, Screen& screen) {
     region = where;
     engine = &screen;
+    lang = profile().getCurLang();
     step = 0;
     endPlay();
 }
@@ -127,7 +128,7 @@ void Tutorial0::endRegion() {
 }
 
 void Tutorial0::show(Text text) {
-    figure.showText(script(text.key));
+    figure.showText(registry().get<Data::Script>().getText(text.key, lang));
 }
 
 void Tutorial0::show(Arrow side) {

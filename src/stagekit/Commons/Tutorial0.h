@@ -54,7 +54,8 @@ private:
     GuideFigure figure;
     Region region = Region::home;
     Screen* engine = nullptr;
-    int step = 0;                       ///< The one on show, from 1.
+    std::string lang; ///< Taken at the start on each screen, so that every text of a visit is in one language.
+    int step = 0;     ///< The one on show, from 1.
     std::optional<platform::Box> arrow; ///< The button that it points at.
     bool isWaiting = false;             ///< For a tap; false while a step comes up and between steps.
     bool isSelected = false;            ///< A finger has gone down where the step asks for it.
