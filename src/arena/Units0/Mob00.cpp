@@ -1,14 +1,12 @@
 #include "arena/Units0/Mob00.h"
 
 #include "arena/GameUIs/ResultBoard0.h"
-#include "arena/Games/UnitManager1.h"
 #include "arena/Units0/Effects.h"
 #include "stagekit/Services.h"
 
 namespace Units0 {
 
 using namespace platform;
-using Games::Obstacle;
 using shell::meta;
 
 Mob00::Mob00(const Params& params)
@@ -35,7 +33,7 @@ void Mob00::checkCollide() {
     angles.clear();
     isMovable = true;
     bool isCollided = false;
-    for (const Obstacle kind : Games::allObstacles) {
+    for (const Obstacle kind : allObstacles) {
         if (kind != Obstacle::blocks || isStoppedByBlocks()) {
             isCollided |= engine.checkCollide(kind, *this);
         }
@@ -58,8 +56,7 @@ void Mob00::fleeFrom(double direction, double spread) {
 }
 
 std::optional<double> Mob00::findPlayer(double share) const {
-    const auto contact =
-        checkVertex({position, share * meta().pos.map.width}, engine.getPlayer().getUnitProperty().centre);
+    const auto contact = checkVertex({position, share * meta().pos.map.width}, engine.getPlayerCentre());
     return contact ? std::optional(contact->direction) : std::nullopt;
 }
 
