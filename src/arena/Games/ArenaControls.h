@@ -22,7 +22,7 @@ public:
 protected:
     ArenaControls(GameManager1& engine, platform::Group unitGroup);
 
-    /// Gets every touch, in any status, before it is passed on.
+    /// Gets every touch, in any status, before it is passed on; but not one that began on the pause face during play.
     virtual void touchListener(const platform::Touch& touch) = 0;
     bool isPlaying() const;
 
