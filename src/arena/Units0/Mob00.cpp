@@ -12,7 +12,7 @@ using shell::meta;
 Mob00::Mob00(const Params& params)
     : Unit02(params.engine, params.unitid, params.unitType), engine(params.engine),
       sprite(addImage(newArenaSprite(stagekit::tables().mob(params.unitType).name, group, position, 2 * size).play())),
-      isOwnMob(params.unitType == engine.getStage()) {}
+      isOwnMob(params.unitType == params.engine.getStage()) {}
 
 void Mob00::updateUnit(Millis dt) {
     if (!isFrozen()) {
