@@ -177,6 +177,26 @@ TEST(ArenaSteering, ThePadSteersOnlyOutsideItsMiddleAndWhileHeld) {
     EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
 }
 
+TEST(ArenaSteering, AFingerOnThePauseFacePausesAndSteersNothing) {
+    for (const Steer steer : {Steer::touch, Steer::pad, Steer::drag}) {
+        SCOPED_TRACE(static_cast<int>(steer));
+        Battle battle(steer);
+        battle.startPlaying();
+        const Point face = meta().uis.option.centre();
+        battle.down(face);
+        battle.move(face + Point{8, 8});
+        EXPECT_EQ(battle.riderMoves(200ms), Point{});
+        EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+        EXPECT_FALSE(battle.look().picture("Res/Units/cursor2.png"));
+
+        battle.up(face + Point{8, 8});
+        battle.run(600ms);
+        const auto texts = battle.look().texts();
+        EXPECT_EQ(battle.riderMoves(1s), Point{});
+        EXPECT_EQ(battle.look().texts(), texts) << "the clock runs on";
+    }
+}
+
 TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
     Battle battle(Steer::drag);
     battle.startPlaying();

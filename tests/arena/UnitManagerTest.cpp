@@ -76,7 +76,7 @@ TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
 }
 
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
-    constexpr std::array classes{1, 2, 11, 21, 31, 32, 41, 51, 52, 53, 61, 72, 81, 82, 91};
+    constexpr auto classes = Data::mobClasses;
     constexpr Point vanished{1000, -200};
 
     for (int seed = 1; seed <= 2 * Data::StageTables::layoutCount; ++seed) {

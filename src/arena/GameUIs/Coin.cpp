@@ -10,7 +10,7 @@ using namespace shell;
 void Coin::fly() const {
     constexpr Millis flightTime = 2000ms;
 
-    const double size = meta().stages.value().map.tile.cell.width / 2;
+    constexpr double size = Data::MetaManager::stageTileWidth / 2;
     const Sprite image = sprites().getSprite("button", group, origin).setSequence("coin").fitWidth(size).play();
 
     const Box& frame = meta().pos.frame;

@@ -9,6 +9,13 @@ namespace Games {
 using namespace platform;
 using Commons::Status;
 
+namespace {
+
+/// The first entry of the option menu, which in the battle is the pause face.
+constexpr int pauseFace = 1;
+
+} // namespace
+
 ArenaControls::ArenaControls(GameManager1& engine, Group unitGroup)
     : engine(engine), base(newRect(unitGroup, shell::meta().pos.frame).hide()) {}
 
@@ -16,9 +23,16 @@ void ArenaControls::startPlay() {
     constexpr int groundCount = 10;
 
     isStartTap = false;
+    isPauseTouch = false;
     base.setImageFill("Res/Backgrounds/base" + std::to_string(random(1, groundCount)) + ".png").show();
     base.onTouch(*this, [this](const Touch& touch) {
-        touchListener(touch);
+        if (touch.phase == TouchPhase::began) {
+            isPauseTouch = isPlaying() && isOnPause(touch.point);
+        }
+        // A finger that went down on the pause face is pressing it, and steers nothing.
+        if (!isPauseTouch) {
+            touchListener(touch);
+        }
         route(touch);
         return true;
     });
@@ -50,12 +64,12 @@ void ArenaControls::route(const Touch& touch) {
     }
 }
 
-void ArenaControls::checkPause(const Touch& touch) const {
-    constexpr int pauseFace = 1;
+bool ArenaControls::isOnPause(Point point) {
+    return stagekit::optionMenu().getButtonIndex(point) == pauseFace;
+}
 
-    Commons::Option& menu = stagekit::optionMenu();
-    if (touch.phase == TouchPhase::ended && menu.getButtonIndex(touch.point) == pauseFace &&
-        menu.pressButton(pauseFace)) {
+void ArenaControls::checkPause(const Touch& touch) const {
+    if (touch.phase == TouchPhase::ended && isOnPause(touch.point) && stagekit::optionMenu().pressButton(pauseFace)) {
         engine.setStatus(Status::pause);
     }
 }

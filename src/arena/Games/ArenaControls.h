@@ -22,18 +22,20 @@ public:
 protected:
     ArenaControls(GameManager1& engine, platform::Group unitGroup);
 
-    /// Gets every touch, in any status, before it is passed on.
+    /// Gets every touch, in any status, before it is passed on; but not one that began on the pause face during play.
     virtual void touchListener(const platform::Touch& touch) = 0;
     bool isPlaying() const;
 
 private:
     void route(const platform::Touch& touch);
+    static bool isOnPause(platform::Point point);
     void checkPause(const platform::Touch& touch) const;
     void checkStartTap(const platform::Touch& touch);
 
     GameManager1& engine;
     platform::Rect base;
-    bool isStartTap = false; ///< A touch has begun while the battle waited for one.
+    bool isStartTap = false;   ///< A touch has begun while the battle waited for one.
+    bool isPauseTouch = false; ///< The finger that is down began on the pause face during play.
 };
 
 } // namespace Games

@@ -10,8 +10,7 @@ void ControlManager1::startPlay() {
 }
 
 void ControlManager1::dropSteering() {
-    finger.reset();
-    pointer.hidePad();
+    pointer.release();
 }
 
 void ControlManager1::touchListener(const Touch& touch) {
@@ -19,7 +18,7 @@ void ControlManager1::touchListener(const Touch& touch) {
         dropSteering();
     }
     if (touch.phase == TouchPhase::began || touch.phase == TouchPhase::moved) {
-        finger = touch.point;
+        pointer.follow(touch.point);
         if (isPlaying()) {
             pointer.showPad();
         }

@@ -17,9 +17,7 @@ public:
 private:
     void touchListener(const platform::Touch& touch) override;
 
-    /// Followed in every status, so that a finger lifted outside play is known to be gone.
-    std::optional<platform::Point> finger;
-    Units0::Pointer pointer{finger};
+    Units0::Pointer pointer;
 };
 
 } // namespace Games

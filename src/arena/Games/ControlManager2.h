@@ -16,8 +16,7 @@ public:
 private:
     void touchListener(const platform::Touch& touch) override;
 
-    Units0::Pointer2::Drag drag;
-    Units0::Pointer2 pointer{drag};
+    Units0::Pointer2 pointer;
     bool isHeld = false; ///< A touch that began during play is still down.
 };
 

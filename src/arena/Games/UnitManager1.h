@@ -11,19 +11,12 @@
 
 namespace Games {
 
-enum class Obstacle { units = 1, blocks, boundary };
-
-/// In the order of a collision pass. The walls come last, so nothing is left outside them.
-inline constexpr std::array allObstacles{Obstacle::units, Obstacle::blocks, Obstacle::boundary};
+using Units0::allObstacles;
+using Units0::Obstacle;
 
 /// Owns everything that moves in the arena, and holds the rules by which those things meet.
-class UnitManager1 final : public platform::Owner, public Units0::UnitHost {
+class UnitManager1 final : public platform::Owner, public Units0::ArenaHost {
 public:
-    struct SparkOutcome {
-        bool isDead;
-        bool isHit;
-    };
-
     UnitManager1(Commons::Screen& engine, platform::Group unitGroup, UIManager1& uiManager, Units0::Steering& pointer);
 
     /// Makes the player. The mobs follow through `addMob`.
@@ -39,29 +32,27 @@ public:
     void updateResult(platform::Millis dt);
 
     GameUIs::Counter::Score getScore() const;
-    int getStage() const { return stage; }
+    int getStage() const override { return stage; }
     Units0::User01& getPlayer() { return player.value(); }
+    platform::Point getPlayerCentre() const override { return player.value().getUnitProperty().centre; }
 
     // What the units ask.
     platform::Group getGroup() const override { return group; }
     Units0::UnitProperty getUnitProperty(int unitid, int unitType) const override;
     /// The map's centre for the player; for a mob a free point, far from there if one can be found.
     platform::Point getUnitStartPoint(double size, int unitid) const override;
-    /// A point clear of blocks and units, if one can be found.
-    platform::Point getFreePoint(double size) const;
+    platform::Point getFreePoint(double size) const override;
 
-    /// Pushes a unit off one kind of obstacle, and tells it of each contact. Returns whether there was any.
-    bool checkCollide(Obstacle kind, Units0::Unit02& tester);
-    /// Stuns the player and thaws the frozen mobs that a spark reaches.
-    SparkOutcome checkSpark(const Units0::Circle& spark);
-    bool checkFrozen(const Units0::Circle& reach) const;
-    void thawFrozen(const Units0::Circle& reach);
-    bool isInWeb(platform::Point point) const;
+    bool checkCollide(Obstacle kind, Units0::Unit02& tester) override;
+    SparkOutcome checkSpark(const Units0::Circle& spark) override;
+    bool checkFrozen(const Units0::Circle& reach) const override;
+    void thawFrozen(const Units0::Circle& reach) override;
+    bool isInWeb(platform::Point point) const override;
 
-    void addSpark(const Units0::Circle& shooter, Units0::Direction arrow) {
+    void addSpark(const Units0::Circle& shooter, Units0::Direction arrow) override {
         sparks.emplace_back(*this, shooter, arrow);
     }
-    void addWeb(platform::Point at, double size) { webs.emplace_back(group, at, size); }
+    void addWeb(platform::Point at, double size) override { webs.emplace_back(group, at, size); }
 
 private:
     void updateHazards(platform::Millis dt);

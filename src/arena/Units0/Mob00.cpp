@@ -1,20 +1,18 @@
 #include "arena/Units0/Mob00.h"
 
 #include "arena/GameUIs/ResultBoard0.h"
-#include "arena/Games/UnitManager1.h"
 #include "arena/Units0/Effects.h"
 #include "stagekit/Services.h"
 
 namespace Units0 {
 
 using namespace platform;
-using Games::Obstacle;
 using shell::meta;
 
 Mob00::Mob00(const Params& params)
     : Unit02(params.engine, params.unitid, params.unitType), engine(params.engine),
       sprite(addImage(newArenaSprite(stagekit::tables().mob(params.unitType).name, group, position, 2 * size).play())),
-      isOwnMob(params.unitType == engine.getStage()) {}
+      isOwnMob(params.unitType == params.engine.getStage()) {}
 
 void Mob00::updateUnit(Millis dt) {
     if (!isFrozen()) {
@@ -35,7 +33,7 @@ void Mob00::checkCollide() {
     angles.clear();
     isMovable = true;
     bool isCollided = false;
-    for (const Obstacle kind : Games::allObstacles) {
+    for (const Obstacle kind : allObstacles) {
         if (kind != Obstacle::blocks || isStoppedByBlocks()) {
             isCollided |= engine.checkCollide(kind, *this);
         }
@@ -58,8 +56,7 @@ void Mob00::fleeFrom(double direction, double spread) {
 }
 
 std::optional<double> Mob00::findPlayer(double share) const {
-    const auto contact =
-        checkVertex({position, share * meta().pos.map.width}, engine.getPlayer().getUnitProperty().centre);
+    const auto contact = checkVertex({position, share * meta().pos.map.width}, engine.getPlayerCentre());
     return contact ? std::optional(contact->direction) : std::nullopt;
 }
 

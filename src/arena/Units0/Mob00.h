@@ -1,12 +1,9 @@
 #pragma once
 
+#include "arena/Units0/ArenaHost.h"
 #include "arena/Units0/Ice.h"
 #include "arena/Units0/Sectors.h"
 #include "arena/Units0/Unit02.h"
-
-namespace Games {
-class UnitManager1;
-} // namespace Games
 
 namespace GameUIs {
 class ResultBoard0;
@@ -18,7 +15,7 @@ namespace Units0 {
 class Mob00 : public Unit02 {
 public:
     struct Params {
-        Games::UnitManager1& engine;
+        ArenaHost& engine;
         int unitid;
         int unitType; ///< Its row of the mob table.
     };
@@ -57,7 +54,7 @@ protected:
     std::optional<double> findPlayer(double share) const;
     void effectIce(int count) const;
 
-    Games::UnitManager1& engine;
+    ArenaHost& engine;
     const platform::Sprite sprite;
     Sectors angles;
     bool isMovable = true;

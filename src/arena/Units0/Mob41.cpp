@@ -1,6 +1,5 @@
 #include "arena/Units0/Mob41.h"
 
-#include "arena/Games/UnitManager1.h"
 #include "arena/Units0/Effects.h"
 
 namespace Units0 {

@@ -1,7 +1,5 @@
 #include "arena/Units0/Mob61.h"
 
-#include "arena/Games/UnitManager1.h"
-
 namespace Units0 {
 
 namespace {

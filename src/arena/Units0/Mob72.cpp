@@ -1,7 +1,5 @@
 #include "arena/Units0/Mob72.h"
 
-#include "arena/Games/UnitManager1.h"
-
 namespace Units0 {
 
 Mob72::Mob72(const Params& params) : Mob00(params) {

@@ -8,8 +8,8 @@ namespace Units0 {
 using namespace platform;
 using namespace shell;
 
-Pointer::Pointer(const std::optional<Point>& finger)
-    : finger(finger), radius(0.15 * meta().pos.map.width * (meta().mode == Data::MetaManager::Mode::pad ? 0.65 : 1)),
+Pointer::Pointer()
+    : radius(0.15 * meta().pos.map.width * (meta().mode == Data::MetaManager::Mode::pad ? 0.65 : 1)),
       pad(newGroup().hide()) {
     newArenaSprite("controller", pad, {}, 2 * radius);
     cursor = newArenaSprite("controller", pad, {}, 1.5 * radius).setFrame(2);
@@ -25,6 +25,11 @@ void Pointer::showPad() {
         pad.setPosition(*finger).show();
         cursor.setPosition({});
     }
+}
+
+void Pointer::release() {
+    finger.reset();
+    hidePad();
 }
 
 void Pointer::hidePad() {

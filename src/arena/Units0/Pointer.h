@@ -8,21 +8,26 @@ namespace Units0 {
 /// Steering by the finger: straight to it, or by a floating pad while the option "controller" is on.
 class Pointer final : public Steering {
 public:
-    /// `finger` is its owner's, and is empty while none is down.
-    explicit Pointer(const std::optional<platform::Point>& finger);
+    Pointer();
 
     /// Reads the option.
     void startPlay();
+    /// The finger is down there.
+    void follow(platform::Point point) { finger = point; }
+    /// No finger is down, and the pad goes.
+    void release();
     /// Shows the pad under the finger, unless it is showing or switched off.
     void showPad();
-    void hidePad();
 
     void update() override;
     std::optional<double> getUnitArrow() const override { return arrow; }
     std::optional<platform::Point> getTarget() const override { return isPadMode ? std::nullopt : finger; }
 
 private:
-    const std::optional<platform::Point>& finger;
+    void hidePad();
+
+    /// Followed in every status, so that a finger lifted outside play is known to be gone.
+    std::optional<platform::Point> finger;
     double radius;
     platform::Group pad;
     platform::Sprite cursor;

@@ -7,16 +7,14 @@ namespace Units0 {
 /// Steering by dragging. The heading is that of the latest drag, and stays after the finger is lifted.
 class Pointer2 final : public Steering {
 public:
-    struct Drag {
-        platform::Point start;
-        platform::Point end;
-    };
-
-    /// `drag` is its owner's.
-    explicit Pointer2(const Drag& drag) : drag(drag) {}
-
-    /// Lets go without a sound.
-    void readyPlay() { isTouched = false; }
+    /// Forgets the last drag, and lets go without a sound.
+    void readyPlay() {
+        drag = {};
+        isTouched = false;
+    }
+    /// A drag begins there, and stops steering until it has moved.
+    void startDrag(platform::Point point) { drag = {point, point}; }
+    void dragTo(platform::Point point) { drag.end = point; }
     /// Letting go of a drag is heard.
     void setTouched(bool isDown);
 
@@ -24,7 +22,12 @@ public:
     std::optional<double> getUnitArrow() const override { return isTouched ? std::optional(arrow) : std::nullopt; }
 
 private:
-    const Drag& drag;
+    struct Drag {
+        platform::Point start;
+        platform::Point end;
+    };
+
+    Drag drag; ///< The latest, which the finger may have left.
     double arrow = 0;
     bool isTouched = false;
 };

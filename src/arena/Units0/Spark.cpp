@@ -1,6 +1,5 @@
 #include "arena/Units0/Spark.h"
 
-#include "arena/Games/UnitManager1.h"
 #include "arena/Units0/Effects.h"
 #include "arena/Units0/Pace.h"
 
@@ -8,7 +7,7 @@ namespace Units0 {
 
 using namespace platform;
 
-Spark::Spark(Games::UnitManager1& engine, const Circle& shooter, Direction arrow)
+Spark::Spark(ArenaHost& engine, const Circle& shooter, Direction arrow)
     : engine(engine), body(shooter), arrow(arrow), sprite(newSpark().play()) {}
 
 Spark::~Spark() {

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "arena/Units0/Geometry.h"
+#include "arena/Units0/ArenaHost.h"
 #include "platform/Platform.h"
-
-namespace Games {
-class UnitManager1;
-} // namespace Games
 
 namespace Units0 {
 
 /// Flies along an axis for a second. It stuns the player and thaws a frozen mob.
 class Spark : public platform::Owner {
 public:
-    Spark(Games::UnitManager1& engine, const Circle& shooter, Direction arrow);
+    Spark(ArenaHost& engine, const Circle& shooter, Direction arrow);
     ~Spark() override;
 
     void update(platform::Millis dt);
@@ -22,7 +18,7 @@ public:
 private:
     platform::Sprite newSpark() const;
 
-    Games::UnitManager1& engine;
+    ArenaHost& engine;
     Circle body;
     Direction arrow;
     platform::Sprite sprite;

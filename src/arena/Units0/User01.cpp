@@ -1,6 +1,5 @@
 #include "arena/Units0/User01.h"
 
-#include "arena/Games/UnitManager1.h"
 #include "arena/Units0/Effects.h"
 #include "stagekit/Services.h"
 
@@ -73,7 +72,7 @@ void User01::purchaseEffect(Part part) const {
     effectSparkle(group, {position + sparkleOffset(part) * size, size});
 }
 
-void User01::update(Millis dt, const Steering& steering, Games::UnitManager1& arena) {
+void User01::update(Millis dt, const Steering& steering, ArenaHost& arena) {
     const std::optional<Point> target = steer(steering);
     setTargetVisible(target.has_value());
     if (target) {
@@ -82,7 +81,7 @@ void User01::update(Millis dt, const Steering& steering, Games::UnitManager1& ar
             moveToward(*target, (arena.isInWeb(position) ? speed / 2 : speed) * dt.count());
         }
     }
-    for (const Games::Obstacle kind : Games::allObstacles) {
+    for (const Obstacle kind : allObstacles) {
         arena.checkCollide(kind, *this);
     }
     updateImage();

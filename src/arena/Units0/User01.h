@@ -1,13 +1,10 @@
 #pragma once
 
+#include "arena/Units0/ArenaHost.h"
 #include "arena/Units0/PhaseTimer.h"
 #include "arena/Units0/Steering.h"
 #include "arena/Units0/Unit02.h"
 #include "stagekit/Data/Part.h"
-
-namespace Games {
-class UnitManager1;
-} // namespace Games
 
 namespace Units0 {
 
@@ -21,7 +18,7 @@ public:
     void setItem(Data::Part part, int id);
     void purchaseEffect(Data::Part part) const;
 
-    void update(platform::Millis dt, const Steering& steering, Games::UnitManager1& arena);
+    void update(platform::Millis dt, const Steering& steering, ArenaHost& arena);
     void setTargetVisible(bool isShown) const { marker.setVisible(isShown); }
     /// A stunned player steers and freezes mobs, but does not move.
     void setSparked(bool isStunned);

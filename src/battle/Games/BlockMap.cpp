@@ -1,5 +1,6 @@
 #include "battle/Games/BlockMap.h"
 
+#include "battle/Games/Draws.h"
 #include "platform/Platform.h"
 
 #include <vector>
@@ -31,13 +32,13 @@ bool BlockMap::addBlock(Cell cell) {
 }
 
 Cell BlockMap::getRandomPos() const {
-    // The level table is checked to leave room, so a cell always comes up.
-    while (true) {
-        const Cell cell{platform::random(1, columns), platform::random(1, rows)};
-        if (!isBlock(cell) && !isCenter(cell)) {
-            return cell;
-        }
-    }
+    // The level table is checked to leave room, so a cell comes up unless that check is wrong.
+    return drawUntil(
+        [] {
+            return Cell{platform::random(1, columns), platform::random(1, rows)};
+        },
+        [this](Cell cell) { return !isBlock(cell) && !isCenter(cell); },
+        "the map table leaves no free cell outside the centre for a block or a mob");
 }
 
 /// Floods the arena from its centre, and sees whether any cell stays dry.

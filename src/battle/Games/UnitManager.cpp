@@ -1,5 +1,6 @@
 #include "battle/Games/UnitManager.h"
 
+#include "battle/Games/Draws.h"
 #include "battle/Units/Mob3.h"
 #include "battle/Units/Mob4.h"
 #include "shell/Services.h"
@@ -72,12 +73,11 @@ void UnitManager::addMob(int id) {
 }
 
 Cell UnitManager::getStartPos() const {
-    while (true) {
-        const Cell cell = mapManager.maps().getRandomPos();
-        if (std::ranges::none_of(units, [&](const auto& unit) { return unit->cell() == cell; })) {
-            return cell;
-        }
-    }
+    return drawUntil([this] { return mapManager.maps().getRandomPos(); },
+                     [this](Cell cell) {
+                         return std::ranges::none_of(units, [&](const auto& unit) { return unit->cell() == cell; });
+                     },
+                     "the map table has more mobs than free cells to start them on");
 }
 
 void UnitManager::update(Millis dt) {

@@ -1,15 +1,13 @@
 #include "battle/Units/Arrows.h"
 
+#include "battle/Games/Draws.h"
 #include "platform/Platform.h"
 
 namespace Units {
 
 int Arrows::draw() const {
-    while (true) {
-        if (const int heading = platform::random(1, 8); has(heading)) {
-            return heading;
-        }
-    }
+    return Games::drawUntil([] { return platform::random(1, 8); }, [this](int heading) { return has(heading); },
+                            "a mob has no heading left to take: its compass forbids them all");
 }
 
 int turnAside(Arrows free, int heading) {

@@ -79,7 +79,7 @@ MetaManager::Field MetaManager::makeMaps() const {
 }
 
 void MetaManager::initStages() {
-    const Grid grid{.columns = 7, .rows = 1, .centre = {4, 1}, .cell = {128, byMode(128, 96)}};
+    const Grid grid{.columns = 7, .rows = 1, .centre = {4, 1}, .cell = {stageTileWidth, byMode(128, 96)}};
     stages = {.map = {grid, {pos.frame.x, pos.frame.y + 0.2 * sh}},
               .unit = {{x0, y0 - 0.1 * sh}, 0.2 * sw * pos.scale}};
 }

@@ -78,6 +78,9 @@ public:
     };
 
     static constexpr MaxCounts maxCounts{.fruit = 31, .level = 71};
+    /// The width of a tile of the stage design's strip, the same in both modes, so that it is known before
+    /// that design's records are made.
+    static constexpr double stageTileWidth = 128;
     /// The first is the platform's default font, which every text uses.
     static constexpr std::array fonts{"Fonts/1.ttf", "Fonts/InkwellHandSC-Regular.ttf"};
 

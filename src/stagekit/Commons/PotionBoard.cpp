@@ -50,7 +50,7 @@ PotionBoard::PotionBoard()
 }
 
 void PotionBoard::startPlay(Screen& screen) {
-    engine = &screen;
+    engine = Screen::Link(screen);
     endPlay();
 }
 
@@ -63,12 +63,15 @@ void PotionBoard::endPlay() {
 }
 
 void PotionBoard::playGame() {
+    if (!engine) {
+        return;
+    }
     if (record().getTimerEnabledCount() > 0) {
         sounds().sound("sceneButton1");
-        engine->setStatus(Status::change);
+        engine.setStatus(Status::change);
         openScreen(Region::game);
     } else {
-        engine->setStatus(Status::potion);
+        engine.setStatus(Status::potion);
         setBoardVisible(true);
     }
 }
@@ -90,7 +93,7 @@ void PotionBoard::setBoardVisible(bool isShown) {
     if (isShown) {
         slide.then(*this, [this] { isCompleted = selected == Choice::none; });
     } else {
-        slide.thenHide().then(*this, [this] { engine->setStatus(Status::doing); });
+        slide.thenHide().then(*this, [this] { engine.setStatus(Status::doing); });
     }
 }
 

@@ -15,7 +15,8 @@ public:
     void startPlay(Screen& screen);
     void endPlay();
 
-    /// Opens the battle, or puts the screen into "potion" and slides in. The battle spends the potion.
+    /// Opens the battle, or puts the screen into "potion" and slides in. The battle spends the potion. Without a
+    /// screen it does nothing.
     void playGame();
 
     /// For every touch while the screen is in "potion".
@@ -37,7 +38,7 @@ private:
     RowButton yes;
     RowButton no;
 
-    Screen* engine = nullptr;
+    Screen::Link engine;
     Choice selected = Choice::none;
     bool isBoardVisible = false; ///< False again from the moment that a choice is accepted.
     bool isCompleted = false;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 namespace Commons {
 
@@ -34,6 +35,11 @@ enum class Status {
 /// A screen's manager, as the shared widgets and boards know it. It outlives every visit to its screen.
 class Screen {
 public:
+    class Link;
+
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
     virtual ~Screen() = default;
 
     virtual Status getStatus() const = 0;
@@ -41,6 +47,37 @@ public:
 
     /// The guide is about to point at a navigation button: the screen slides them in.
     virtual void readyChangeScene() {}
+
+private:
+    std::shared_ptr<Screen*> self = std::make_shared<Screen*>(this);
+};
+
+/// How a shared widget knows the screen that started it. It is empty until one is given, and again once that
+/// screen has gone: then it reads "none" and passes nothing on.
+class Screen::Link {
+public:
+    Link() = default;
+    explicit Link(Screen& screen) : life(screen.self) {}
+
+    explicit operator bool() const { return !life.expired(); }
+
+    Status getStatus() const {
+        const auto screen = life.lock();
+        return screen ? (*screen)->getStatus() : Status::none;
+    }
+    void setStatus(Status status) const {
+        if (const auto screen = life.lock()) {
+            (*screen)->setStatus(status);
+        }
+    }
+    void readyChangeScene() const {
+        if (const auto screen = life.lock()) {
+            (*screen)->readyChangeScene();
+        }
+    }
+
+private:
+    std::weak_ptr<Screen*> life;
 };
 
 constexpr const char* sceneOf(Region region) {

@@ -46,7 +46,7 @@ void Timer::setVisible(bool isShown) {
 }
 
 void Timer::update(Millis dt) {
-    if (engine == nullptr || engine->getStatus() != Status::doing) {
+    if (engine.getStatus() != Status::doing) {
         return;
     }
     timesum -= dt;
@@ -57,7 +57,7 @@ void Timer::update(Millis dt) {
     }
     if (timesum <= lastMoment) {
         sounds().sound("timeout1");
-        engine->setStatus(Status::result);
+        engine.setStatus(Status::result);
     }
 }
 

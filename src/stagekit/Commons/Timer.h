@@ -20,7 +20,7 @@ public:
     void setVisible(bool isShown);
 
     /// The battle that gets "result" when the time is out.
-    void setEngine(Screen& battle) { engine = &battle; }
+    void setEngine(Screen& battle) { engine = Screen::Link(battle); }
 
     /// Counts only while that battle is in "doing", so one that has just been won does not time out as well.
     void update(platform::Millis dt);
@@ -31,7 +31,7 @@ private:
     platform::Group images;
     platform::Text text;
     Warning warning;
-    Screen* engine = nullptr;
+    Screen::Link engine;
     platform::Millis timesum = battleTime; ///< The time left.
 };
 

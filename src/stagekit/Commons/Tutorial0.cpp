@@ -48,7 +48,8 @@ Tutorial0::Tutorial0() : figure([this] { isWaiting = true; }) {}
 
 void Tutorial0::startPlay(Region where, Screen& screen) {
     region = where;
-    engine = &screen;
+    engine = Screen::Link(screen);
+    lang = profile().getCurLang();
     step = 0;
     endPlay();
 }
@@ -60,31 +61,34 @@ void Tutorial0::endPlay() {
 }
 
 void Tutorial0::checkTutorial() {
+    if (!engine) {
+        return;
+    }
     if (region == Region::shop) {
-        engine->setStatus(decideInShop());
+        engine.setStatus(decideInShop());
         return;
     }
 
     const int stage = record().game().stage;
     const bool isNew = region == Region::game ? stage == 1 : !record().isDressed();
-    const bool isFirstLevelUp = region == Region::stage && stage == 2 && engine->getStatus() == Status::levelUp;
+    const bool isFirstLevelUp = region == Region::stage && stage == 2 && engine.getStatus() == Status::levelUp;
     if (!isNew && !isFirstLevelUp) {
-        engine->setStatus(Status::ready);
+        engine.setStatus(Status::ready);
         return;
     }
     startAt(isNew ? firstStep : levelUpStep);
     if (region == Region::home) {
         record().resetAdsCount(battlesWithoutAds);
     }
-    engine->setStatus(Status::tutorial);
+    engine.setStatus(Status::tutorial);
 }
 
 Status Tutorial0::decideInShop() {
-    if (engine->getStatus() == Status::ready && !record().isDressed()) {
+    if (engine.getStatus() == Status::ready && !record().isDressed()) {
         startAt(firstStep);
         return Status::tutorial1;
     }
-    if (engine->getStatus() != Status::tutorial2) {
+    if (engine.getStatus() != Status::tutorial2) {
         return Status::doing;
     }
     if (!isAllPurchased()) {
@@ -110,7 +114,7 @@ void Tutorial0::nextStep() {
         return;
     }
     if ((region == Region::home && step == homeButtonsStep) || (region == Region::shop && step == shopButtonsStep)) {
-        engine->readyChangeScene();
+        engine.readyChangeScene();
     }
     std::visit([this](auto kind) { this->show(kind); }, steps(region).at(step - 1));
 }
@@ -122,12 +126,12 @@ void Tutorial0::endRegion() {
         openScreen(Region::game);
     } else {
         figure.setGuideVisible(false);
-        engine->setStatus(Status::doing);
+        engine.setStatus(Status::doing);
     }
 }
 
 void Tutorial0::show(Text text) {
-    figure.showText(script(text.key));
+    figure.showText(registry().get<Data::Script>().getText(text.key, lang));
 }
 
 void Tutorial0::show(Arrow side) {
@@ -138,7 +142,7 @@ void Tutorial0::show(Arrow side) {
 
 void Tutorial0::show(Pause pause) {
     figure.setGuideVisible(false);
-    engine->setStatus(pause.status);
+    engine.setStatus(pause.status);
 }
 
 void Tutorial0::show(Goto next) {

@@ -17,7 +17,8 @@ public:
     void startPlay(Region where, Screen& screen);
     void endPlay();
 
-    /// Starts the steps that are due on this screen, if any, and ends by setting the screen's status.
+    /// Starts the steps that are due on this screen, if any, and ends by setting the screen's status. Without a
+    /// screen it does nothing.
     void checkTutorial();
 
     /// For every touch while the screen is in one of the guide's statuses.
@@ -53,8 +54,9 @@ private:
 
     GuideFigure figure;
     Region region = Region::home;
-    Screen* engine = nullptr;
-    int step = 0;                       ///< The one on show, from 1.
+    Screen::Link engine;
+    std::string lang; ///< Taken at the start on each screen, so that every text of a visit is in one language.
+    int step = 0;     ///< The one on show, from 1.
     std::optional<platform::Box> arrow; ///< The button that it points at.
     bool isWaiting = false;             ///< For a tap; false while a step comes up and between steps.
     bool isSelected = false;            ///< A finger has gone down where the step asks for it.

@@ -11,7 +11,6 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view folder = "Properties/Stages/";
-constexpr std::array mobClasses{1, 2, 11, 21, 31, 32, 41, 51, 52, 53, 61, 72, 81, 82, 91};
 
 /// Reads a table that the game cannot do without a row of.
 template <class Convert>

@@ -17,6 +17,10 @@ struct StageRow {
     Range mobCount;
 };
 
+/// The classes that the mob table's `class` may name. The arena has a kind of mob for each, and checks that it
+/// has no other.
+inline constexpr std::array mobClasses{1, 2, 11, 21, 31, 32, 41, 51, 52, 53, 61, 72, 81, 82, 91};
+
 /// One type of the arena's mobs.
 struct ArenaMobRow {
     std::string name; ///< The key of both its sheet and its text.

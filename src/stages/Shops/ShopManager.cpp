@@ -33,7 +33,9 @@ void ShopManager::readyPlay() {
 void ShopManager::hidePlay() {
     potionBoard().endPlay();
     controlManager.hidePlay();
-    unit.value().setVisible(false);
+    if (unit) {
+        unit->setVisible(false);
+    }
     record().saveUserItem();
 }
 
@@ -56,13 +58,17 @@ void ShopManager::setStatus(Status next) {
 }
 
 void ShopManager::tryOn(Item item) {
-    unit.value().setItem(item.part, item.id);
+    if (unit) {
+        unit->setItem(item.part, item.id);
+    }
 }
 
 void ShopManager::completePurchase(Item item) {
     coinCounter().refresh();
     tryOn(item);
-    unit.value().purchaseEffect(item.part);
+    if (unit) {
+        unit->purchaseEffect(item.part);
+    }
     sounds().sound("purchase1");
     if (status == Status::tutorial2) {
         guide().checkTutorial();

@@ -36,7 +36,8 @@ private:
     platform::Group baseGroup;
     Commons::Status status = Commons::Status::none;
     ControlManager controlManager;
-    std::optional<Units0::User01> unit; ///< The avatar, made anew for each visit.
+    /// The avatar, made anew for each visit once the screen has appeared; before that nothing is done to it.
+    std::optional<Units0::User01> unit;
 };
 
 } // namespace Shops

@@ -125,9 +125,17 @@ void StageManager::showStarEffect() {
 }
 
 void StageManager::showLevelUp() {
+    // The strip has just moved the opened stage to its middle, so one of the tiles shows it; should none, the
+    // level-up goes on without its effect.
     const auto opened = std::ranges::find(tiles, getCurrentStage(), &Tile::stageid);
-    opened->showLevelUp().then(completeLevelUp);
+    const bool isShown = opened != tiles.end();
+    if (isShown) {
+        opened->showLevelUp().then(completeLevelUp);
+    }
     initGroupLimit();
+    if (!isShown) {
+        completeLevelUp();
+    }
 }
 
 void StageManager::completeLevelUp() {

@@ -64,6 +64,22 @@ TEST(Tutorial0, DecidesByRegionAndRecord) {
     }
 }
 
+TEST(Tutorial0, KeepsToTheLanguageThatItStartedIn) {
+    Guided play(Region::home, Status::none);
+    const std::string intro = shell::script("intro");
+    play.run(500ms);
+    shell::profile().changeOption(Data::Option::lang);
+    ASSERT_NE(shell::script("intro"), intro);
+    play.tap(anywhere);
+    play.run(500ms);
+    EXPECT_TRUE(play.look().text(intro));
+
+    // The next screen starts it again, in the language taken then.
+    guide().startPlay(Region::stage, play.screen);
+    guide().checkTutorial();
+    play.read({"stage"});
+}
+
 TEST(Tutorial0, TitleWaitsForEachTextAndThenForTheRightButton) {
     Guided play(Region::home, Status::none);
     EXPECT_EQ(record().game().adsCount, 10);
