@@ -32,6 +32,28 @@ TEST(Start, TheLogoFillsTheRegistryAndWritesTheFirstStartFilesAtFiveSeconds) {
     EXPECT_EQ(play.saved("sendfile.json"), json("[]"));
 }
 
+TEST(Start, TheLogoIsHalvedOnNarrowScreensAndFlashesBeforeItFades) {
+    const auto logoWidth = [](Size screen) {
+        support::Play play("game", {.size = screen});
+        play.run(2600ms);
+        return play.look().picture("Res/Logo/logo.png").value().box.width;
+    };
+    EXPECT_NEAR(2 * logoWidth({1120, 640}), logoWidth({1136, 640}), 1);
+
+    support::Play play("game");
+    const auto lightAt = [&](Millis time) {
+        play.run(time - play.time());
+        long light = 0;
+        for (const backend::Pixel pixel : play.screenshot().pixels) {
+            light += pixel.red + pixel.green + pixel.blue;
+        }
+        return light;
+    };
+    const long shown = lightAt(2600ms);
+    EXPECT_EQ(lightAt(3400ms), shown);
+    EXPECT_GT(lightAt(3600ms), shown);
+}
+
 TEST(Start, TheLayoutIsPhoneFromASafeWidthOf1136) {
     using Data::MetaManager;
     const MetaManager phone(Screen::fromPixels({1136, 640}, {1136, 640}));
