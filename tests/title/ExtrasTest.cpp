@@ -17,8 +17,8 @@ const std::string printsFile = "Res/Homes/skin.png";
 
 /// The workbench's title, waiting for a tap.
 struct Extras : Play {
-    explicit Extras(const std::string& options = R"({"consent": "consent"})")
-        : Play("title-extras", {}, {{"optionfile.json", options}}) {
+    explicit Extras(const std::string& options = R"({"consent": "consent"})", drive::DeviceTraits traits = {})
+        : Play("title-extras", std::move(traits), {{"optionfile.json", options}}) {
         run(100ms);
     }
 
@@ -95,6 +95,27 @@ TEST(OptionBoard, StoresALayoutOnTouchDownAndReportsItOnClosing) {
     EXPECT_EQ(play.option("button"), Value(2));
 }
 
+TEST(OptionBoard, DrawsTheLayoutsThatAreNotChosenAtHalfBrightness) {
+    // On a square screen of 640 pixels, a unit is a pixel.
+    Extras play(R"({"consent": "consent"})", {.size = {640, 640}});
+    play.open("option");
+    const auto lightOf = [&](std::string_view layout) {
+        const Box box = play.look().sprite(layout).value().box;
+        const backend::Bitmap shot = play.screenshot();
+        long light = 0;
+        for (auto y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y) {
+            for (auto x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+                const backend::Pixel pixel = shot.at(x, y);
+                light += pixel.red + pixel.green + pixel.blue;
+            }
+        }
+        return light;
+    };
+    const long dimmed = lightOf("2");
+    play.down(play.look().sprite("2").value().at());
+    EXPECT_GT(lightOf("2"), 3 * dimmed / 2);
+}
+
 TEST(OptionBoard, ReplacesAStoredLayoutThatDoesNotExist) {
     Extras play(R"({"consent": "not", "button": 9})");
     play.open("option");
@@ -124,7 +145,17 @@ TEST(Footstep, WalksAgainInOneStyleAndLeavesWithTheTitle) {
     const auto isWalking = [&] { return play.look().picture(printsFile).has_value(); };
     ASSERT_TRUE(play.runUntil(isWalking, 2000ms));
     const drive::Seen first = *play.look().picture(printsFile);
-    play.run(850ms);
+    EXPECT_DOUBLE_EQ(first.box.width, 24) << "three quarters of a tile";
+    const auto prints = [&] {
+        std::vector<drive::Seen> shown;
+        std::ranges::copy_if(play.look().objects, std::back_inserter(shown),
+                             [&](const drive::Seen& seen) { return seen.file == printsFile; });
+        return shown;
+    };
+    play.run(750ms);
+    ASSERT_EQ(prints().size(), 1U);
+    EXPECT_NEAR(prints().front().alpha, 1 - 750.0 / 2000, 0.02) << "each print fades over two seconds";
+    play.run(100ms);
     EXPECT_DOUBLE_EQ(distance(first.at(), play.look().picture(printsFile)->at()), 32);
 
     ASSERT_TRUE(play.runUntil([&] { return !isWalking(); }));

@@ -104,9 +104,17 @@ TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
     Play play(title(), {.platformName = "ios", .language = "ko", .tracking = "denied"});
     play.run(1400ms);
     EXPECT_EQ(play.runToSprite("KO", 0ms).box, (Box{320, 256, 768, 384}));
-    EXPECT_FALSE(play.look().text("TOUCH TO START"));
+    const auto invitation = [&] { return play.look().text("TOUCH TO START"); };
+    EXPECT_FALSE(invitation());
     play.run(300ms);
-    EXPECT_TRUE(play.look().text("TOUCH TO START"));
+    ASSERT_TRUE(invitation());
+    EXPECT_EQ(invitation()->at(), (Point{320, 512}));
+
+    // It fades out and back once every two seconds.
+    play.run(800ms);
+    EXPECT_LT(invitation().value_or(drive::Seen()).alpha, 0.05);
+    play.run(1000ms);
+    EXPECT_GT(invitation().value_or(drive::Seen()).alpha, 0.95);
 }
 
 TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
@@ -138,7 +146,7 @@ TEST(Title, APressCountsOnlyWhenItStaysOnItsTarget) {
 
 TEST(Title, LeavesNothingOverTheHubAndSendsTheQueuedCoinsOnReturn) {
     Play play(title(), {}, answered);
-    play.run(1000ms);
+    play.run(2000ms); // Until "TOUCH TO START" is half faded.
     play.tap(freeGround);
     EXPECT_THAT(play.takeSounds(), Contains("clear1"));
     play.runToScene("Scenes.Map");
