@@ -95,7 +95,9 @@ TEST(Items, AreBoughtAgainstTheSavedCoinsAndReportedOnLeaving) {
     hub.tapSprite("home");
     EXPECT_THAT(hub.take("resource"), testing::ElementsAre(testing::AllOf(
                                           testing::HasSubstr("item2"), testing::HasSubstr(std::to_string(2 * cost)))));
-    hub.run(1100ms);
+    EXPECT_EQ(hub.kindsInStall(), Kinds()) << "the stall empties with the panels, before the fade";
+    // The fade takes 400 ms.
+    hub.run(450ms);
     EXPECT_EQ(hub.scene(), "Scenes.Home");
     EXPECT_TRUE(hub.look().objects.empty());
 }

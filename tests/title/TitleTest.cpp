@@ -105,6 +105,7 @@ TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
     play.run(1400ms);
     EXPECT_EQ(play.runToSprite("KO", 0ms).box, (Box{320, 256, 768, 384}));
     const auto invitation = [&] { return play.look().text("TOUCH TO START"); };
+    const auto alpha = [&] { return invitation() ? invitation()->alpha : 0; };
     EXPECT_FALSE(invitation());
     play.run(300ms);
     ASSERT_TRUE(invitation());
@@ -112,9 +113,9 @@ TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
 
     // It fades out and back once every two seconds.
     play.run(800ms);
-    EXPECT_LT(invitation().value_or(drive::Seen()).alpha, 0.05);
+    EXPECT_LT(alpha(), 0.05);
     play.run(1000ms);
-    EXPECT_GT(invitation().value_or(drive::Seen()).alpha, 0.95);
+    EXPECT_GT(alpha(), 0.95);
 }
 
 TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
