@@ -74,16 +74,17 @@ TEST(Video, AWatchedOneRainsFiftyCoinsForAboutTwoSecondsAndIsReportedOnLeaving) 
 }
 
 TEST(Video, ThatIsNotLoadedLeavesTheBoardOpen) {
-    HubPlay hub({.stock = 1}, {.hasAds = false});
+    HubPlay hub({.coin = 500, .stock = 1}, {.hasAds = false});
     hub.enter();
     hub.askForVideo();
     EXPECT_TRUE(hub.shows(script("adsError")));
     EXPECT_TRUE(hub.shows(script("buytext")));
+    EXPECT_TRUE(hub.shows("1000")) << "the reward";
 
     // Nothing is traded through the board.
     hub.sell(1);
     hub.buy(1);
-    EXPECT_EQ(hub.game("coin"), 1000);
+    EXPECT_EQ(hub.game("coin"), 500);
 
     hub.tapSprite("no");
     hub.run(550ms);

@@ -43,11 +43,7 @@ TEST(Start, TheLogoIsHalvedOnNarrowScreensAndFlashesBeforeItFades) {
     support::Play play("game");
     const auto lightAt = [&](Millis time) {
         play.run(time - play.time());
-        long light = 0;
-        for (const backend::Pixel pixel : play.screenshot().pixels) {
-            light += pixel.red + pixel.green + pixel.blue;
-        }
-        return light;
+        return play.light();
     };
     const long shown = lightAt(2600ms);
     EXPECT_EQ(lightAt(3400ms), shown);
@@ -58,6 +54,7 @@ TEST(Start, TheLayoutIsPhoneFromASafeWidthOf1136) {
     using Data::MetaManager;
     const MetaManager phone(Screen::fromPixels({1136, 640}, {1136, 640}));
     EXPECT_EQ(phone.mode, MetaManager::Mode::phone);
+    EXPECT_EQ(phone.uis.level, (Box{-184, 48, 96, 64}));
     EXPECT_EQ(phone.uis.coin, (Box{8, 48, 256, 64}));
     EXPECT_EQ(phone.uis.playButton, (Box{798, 550, 72, 72}));
 

@@ -17,8 +17,8 @@ const std::string printsFile = "Res/Homes/skin.png";
 
 /// The workbench's title, waiting for a tap.
 struct Extras : Play {
-    explicit Extras(const std::string& options = R"({"consent": "consent"})", drive::DeviceTraits traits = {})
-        : Play("title-extras", std::move(traits), {{"optionfile.json", options}}) {
+    explicit Extras(const std::string& options = R"({"consent": "consent"})")
+        : Play("title-extras", {}, {{"optionfile.json", options}}) {
         run(100ms);
     }
 
@@ -96,21 +96,9 @@ TEST(OptionBoard, StoresALayoutOnTouchDownAndReportsItOnClosing) {
 }
 
 TEST(OptionBoard, DrawsTheLayoutsThatAreNotChosenAtHalfBrightness) {
-    // On a square screen of 640 pixels, a unit is a pixel.
-    Extras play(R"({"consent": "consent"})", {.size = {640, 640}});
+    Extras play;
     play.open("option");
-    const auto lightOf = [&](std::string_view layout) {
-        const Box box = play.look().sprite(layout).value().box;
-        const backend::Bitmap shot = play.screenshot();
-        long light = 0;
-        for (auto y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y) {
-            for (auto x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
-                const backend::Pixel pixel = shot.at(x, y);
-                light += pixel.red + pixel.green + pixel.blue;
-            }
-        }
-        return light;
-    };
+    const auto lightOf = [&](std::string_view layout) { return play.light(play.look().sprite(layout).value().box); };
     const long dimmed = lightOf("2");
     play.down(play.look().sprite("2").value().at());
     EXPECT_GT(lightOf("2"), 3 * dimmed / 2);

@@ -122,9 +122,13 @@ TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
     Play play(title(), {}, answered);
     play.run(600ms);
     play.takeEvents();
+    const drive::Seen on = play.runToSprite("soundOn", 0ms);
+    EXPECT_EQ(play.runToSprite("review", 0ms).at(), (on.at() - Point{1.5 * on.box.width, 0}));
+    const long lightOn = play.light(on.box);
     play.tapSprite("soundOn");
     EXPECT_EQ(play.saved("optionfile.json")["sound"], Value(false));
     EXPECT_THAT(play.takeSounds(), IsEmpty());
+    EXPECT_NE(play.light(on.box), lightOn) << "both looks are one picture";
     play.tapSprite("soundOff");
     EXPECT_EQ(play.takeSounds(), Strings{"button1"});
 }
