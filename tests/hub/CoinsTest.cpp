@@ -47,17 +47,44 @@ TEST(Video, PaysOnlyWhenItWasWatchedToItsReward) {
     }
 }
 
+TEST(Video, AWatchedOneRainsFiftyCoinsForAboutTwoSecondsAndIsReportedOnLeaving) {
+    using testing::HasSubstr;
+    HubPlay hub;
+    hub.enter();
+    hub.askForVideo();
+    const std::size_t objectsBefore = hub.look().objectCount;
+    const auto raining = [&] {
+        return std::ranges::count_if(hub.look().sprites("coin"),
+                                     [](const drive::Seen& coin) { return coin.box.width > 1.75 * meta().tileSize; });
+    };
+    hub.ad(AdEvent::reward);
+    hub.ad(AdEvent::closed);
+    EXPECT_EQ(hub.look().objectCount - objectsBefore, 50U);
+    // Each waits up to two seconds and falls for up to two more.
+    hub.run(2700ms);
+    EXPECT_GT(raining(), 0);
+    hub.run(1400ms);
+    EXPECT_EQ(raining(), 0);
+
+    hub.takeEvents();
+    hub.tapSprite("home");
+    EXPECT_THAT(hub.take("resource"),
+                testing::ElementsAre(testing::AllOf(HasSubstr(R"("flow":"Source")"), HasSubstr(R"("itemType":"ads")"),
+                                                    HasSubstr(R"("itemId":"reward")"))));
+}
+
 TEST(Video, ThatIsNotLoadedLeavesTheBoardOpen) {
-    HubPlay hub({.stock = 1}, {.hasAds = false});
+    HubPlay hub({.coin = 500, .stock = 1}, {.hasAds = false});
     hub.enter();
     hub.askForVideo();
     EXPECT_TRUE(hub.shows(script("adsError")));
     EXPECT_TRUE(hub.shows(script("buytext")));
+    EXPECT_TRUE(hub.shows("1000")) << "the reward";
 
     // Nothing is traded through the board.
     hub.sell(1);
     hub.buy(1);
-    EXPECT_EQ(hub.game("coin"), 1000);
+    EXPECT_EQ(hub.game("coin"), 500);
 
     hub.tapSprite("no");
     hub.run(550ms);

@@ -100,6 +100,15 @@ void HubPlay::askForVideo() {
     run(550ms);
 }
 
+std::optional<drive::Seen> HubPlay::badge() const {
+    for (const drive::Seen& seen : look().objects) {
+        if (seen.kind == "text" && meta().uis.level.contains(seen.at())) {
+            return seen;
+        }
+    }
+    return std::nullopt;
+}
+
 bool HubPlay::isDoing() {
     const auto place = [this] { return look().sprite("minus").value_or(drive::Seen()).box.x; };
     const double before = place();

@@ -39,6 +39,8 @@ public:
 
     bool shows(std::string_view text) const { return look().text(text).has_value(); }
     std::optional<drive::Seen> arrow() const { return look().picture("Res/UIs/arrow.png"); }
+    /// The level badge's number.
+    std::optional<drive::Seen> badge() const;
     int game(std::string_view field) const { return saved("gamefile.json")[field].whole().value_or(-1); }
 };
 

@@ -43,9 +43,36 @@ TEST(LevelUp, ASaleCompletesTheLevelAndTheSequenceRunsToTime) {
     const decltype(heard) expected{{"button2", 0},  {"clear1", 0},   {"levelup1", 3000}, {"open1", 6700},
                                    {"open1", 7400}, {"open2", 8700}, {"open2", 9400}};
     EXPECT_EQ(heard, expected);
-    EXPECT_EQ(hub.look().text("3").value().alpha, 1);
+    ASSERT_TRUE(hub.badge());
+    EXPECT_EQ(hub.badge()->text, "3");
+    EXPECT_EQ(hub.badge()->alpha, 1);
     EXPECT_EQ(hub.look().text("0/1").value().alpha, 1);
     EXPECT_FALSE(hub.shows("CLEAR"));
+}
+
+TEST(LevelUp, TheMissionsBlinkUntilTheBannerHasGoneAndThenTheBadgeForTwoSeconds) {
+    HubPlay hub({.level = 2, .stock = 1});
+    hub.enter();
+    hub.sell(1);
+    const Millis start = hub.time();
+    const auto alphaAt = [&](Millis since, const std::function<std::optional<drive::Seen>()>& find) {
+        hub.run(start + since - hub.time(), 10ms);
+        const std::optional<drive::Seen> seen = find();
+        return seen ? seen->alpha : 0;
+    };
+    const auto clear = [&] { return hub.look().text("CLEAR"); };
+    const auto badge = [&] { return hub.badge(); };
+
+    EXPECT_LT(alphaAt(150ms, clear), 0.05);
+    EXPECT_GT(alphaAt(300ms, clear), 0.95);
+    EXPECT_LT(alphaAt(5850ms, clear), 0.05);
+    EXPECT_EQ(badge().value().text, "2");
+
+    EXPECT_LT(alphaAt(6250ms, badge), 0.05);
+    EXPECT_GT(alphaAt(6500ms, badge), 0.95);
+    EXPECT_EQ(badge()->text, "3");
+    EXPECT_LT(alphaAt(7750ms, badge), 0.05);
+    EXPECT_EQ(alphaAt(8150ms, badge), 1);
 }
 
 TEST(LevelUp, AMissionClearsOnceAndKeepsCountingWhileAnotherIsOpen) {
@@ -82,7 +109,8 @@ TEST(LevelUp, TheLastOneOpensTheLastKindAndEndsTheMissions) {
 }
 
 TEST(LevelUp, TheStripScrollsToTheNewKindFromEitherSide) {
-    for (const double away : {2000, -2000}) {
+    // From either end, where the second and the thirtieth kind are centred.
+    for (const auto& [away, tiles] : {std::pair{9000.0, 3}, {-9000.0, 25}}) {
         HubPlay hub({.level = 3});
         ASSERT_EQ(levelThatOpens(5), 4);
         // That leaves the purchase of item 1.
@@ -90,12 +118,17 @@ TEST(LevelUp, TheStripScrollsToTheNewKindFromEitherSide) {
         hub.enter();
         hub.drag(away);
         hub.buy(1);
+        const Millis bought = hub.time();
 
-        ASSERT_TRUE(hub.runUntil([] { return user().games().fruit == 5; }, 12s));
+        ASSERT_TRUE(hub.runUntil([] { return user().games().fruit == 5; }, 15s));
+        // A screen's width each half second.
+        const double scrolled = tiles * meta().maps.tile.cell.width;
+        EXPECT_NEAR((hub.time() - bought - 10s) / 1ms, scrolled / meta().aw * 500, 40);
         // It may overshoot by one frame's move.
         EXPECT_NEAR(hub.look().sprite("show").value().box.x, meta().x0, 40);
+        hub.run(1950ms);
         EXPECT_FALSE(hub.isDoing());
-        hub.run(2050ms);
+        hub.run(100ms);
         EXPECT_TRUE(hub.isDoing());
         EXPECT_EQ(hub.kindsInStall(), (Kinds{4, 5}));
     }
@@ -153,7 +186,9 @@ TEST(Keys, CannotBreakIntoABoardOrALevelUp) {
     hub.sell(1);
     pressBoth();
     hub.sell(1);
+    hub.tapCoinPlus();
     hub.run(10100ms);
+    EXPECT_FALSE(hub.shows(script("buytext")));
     EXPECT_EQ(hub.game("level"), 3);
     EXPECT_EQ(user().getFruit(1), 1);
 }

@@ -31,6 +31,7 @@ TEST(Stall, SellsOneFruitATapUntilNoneIsLeft) {
     HubPlay hub({.stock = 2});
     hub.enter();
     const int reward = properties().getProperty(3, &Data::FruitRow::reward);
+    EXPECT_TRUE(hub.shows(std::to_string(reward))) << "the price";
 
     hub.sell(3);
     EXPECT_TRUE(hub.shows("1"));
@@ -44,6 +45,21 @@ TEST(Stall, SellsOneFruitATapUntilNoneIsLeft) {
     EXPECT_EQ(hub.saved("fruitfile.json").items().at(2), 0);
     EXPECT_EQ(hub.game("coin"), 1000 + 2 * reward);
     EXPECT_TRUE(hub.shows(std::to_string(1000 + 2 * reward)));
+}
+
+TEST(Stall, HidesTheTilesBesideItUnderMasks) {
+    // The strip centres the second kind, so the fourth lies beside the stall on the right.
+    HubPlay hub({.level = 2});
+    hub.enter();
+    const drive::Look look = hub.look();
+    const auto isBeside = [](const drive::Seen& seen) {
+        return seen.sequence == "fruit4" && seen.box.x > meta().x0 + 1.5 * meta().maps.tile.cell.width;
+    };
+    const auto beside = std::ranges::find_if(look.objects, isBeside);
+    ASSERT_NE(beside, look.objects.end());
+    EXPECT_TRUE(std::any_of(std::next(beside), look.objects.end(), [&](const drive::Seen& above) {
+        return above.kind == "rect" && above.box.contains(beside->at());
+    }));
 }
 
 TEST(Stall, IgnoresASellButtonUnderAMask) {
@@ -95,7 +111,9 @@ TEST(Items, AreBoughtAgainstTheSavedCoinsAndReportedOnLeaving) {
     hub.tapSprite("home");
     EXPECT_THAT(hub.take("resource"), testing::ElementsAre(testing::AllOf(
                                           testing::HasSubstr("item2"), testing::HasSubstr(std::to_string(2 * cost)))));
-    hub.run(1100ms);
+    EXPECT_EQ(hub.kindsInStall(), Kinds()) << "the stall empties with the panels, before the fade";
+    // The fade takes 400 ms.
+    hub.run(450ms);
     EXPECT_EQ(hub.scene(), "Scenes.Home");
     EXPECT_TRUE(hub.look().objects.empty());
 }

@@ -71,7 +71,10 @@ TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
     board.touch({{began, yes}, {ended, no}});
     board.touch({{began, no}, {canceled, no}, {ended, no}});
     EXPECT_EQ(board.notes, Strings());
-    EXPECT_DOUBLE_EQ(play.look().objects.front().alpha, 0.9);
+    const drive::Look open = play.look();
+    ASSERT_FALSE(open.objects.empty()) << "the board has gone";
+    EXPECT_DOUBLE_EQ(open.objects.front().alpha, 0.9);
+    EXPECT_EQ(open.objects.at(1).box, (Box{320, 320, 576, 576})) << "the panel";
 
     board.touch({{began, no}, {ended, no}, {began, yes}, {ended, yes}});
     play.run(480ms, 20ms);

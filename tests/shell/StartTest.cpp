@@ -32,10 +32,29 @@ TEST(Start, TheLogoFillsTheRegistryAndWritesTheFirstStartFilesAtFiveSeconds) {
     EXPECT_EQ(play.saved("sendfile.json"), json("[]"));
 }
 
+TEST(Start, TheLogoIsHalvedOnNarrowScreensAndFlashesBeforeItFades) {
+    const auto logoWidth = [](Size screen) {
+        support::Play play("game", {.size = screen});
+        play.run(2600ms);
+        return play.look().picture("Res/Logo/logo.png").value().box.width;
+    };
+    EXPECT_NEAR(2 * logoWidth({1120, 640}), logoWidth({1136, 640}), 1);
+
+    support::Play play("game");
+    const auto lightAt = [&](Millis time) {
+        play.run(time - play.time());
+        return play.light();
+    };
+    const long shown = lightAt(2600ms);
+    EXPECT_EQ(lightAt(3400ms), shown);
+    EXPECT_GT(lightAt(3600ms), shown);
+}
+
 TEST(Start, TheLayoutIsPhoneFromASafeWidthOf1136) {
     using Data::MetaManager;
     const MetaManager phone(Screen::fromPixels({1136, 640}, {1136, 640}));
     EXPECT_EQ(phone.mode, MetaManager::Mode::phone);
+    EXPECT_EQ(phone.uis.level, (Box{-184, 48, 96, 64}));
     EXPECT_EQ(phone.uis.coin, (Box{8, 48, 256, 64}));
     EXPECT_EQ(phone.uis.playButton, (Box{798, 550, 72, 72}));
 

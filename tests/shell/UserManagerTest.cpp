@@ -22,6 +22,34 @@ TEST(UserManager, ChoosesTheLanguageAtTheFirstStartOnly) {
     EXPECT_EQ(user().getCurLang(), "EN");
 }
 
+TEST(UserManager, SwitchesStepTheirOptionsAndLeaveATrackingAnswerAlone) {
+    struct Case {
+        const char* stored;
+        bool isOn;
+        const char* switched;
+    };
+    for (const auto& [stored, isOn, switched] :
+         {Case{R"("consent")", true, R"("not")"}, Case{R"("not")", false, R"("consent")"},
+          Case{R"("authorized")", false, R"("authorized")"}, Case{R"("denied")", false, R"("denied")"},
+          Case{"null", false, "null"}}) {
+        SCOPED_TRACE(stored);
+        const Play play(servicesOnly(), {},
+                        {{"optionfile.json", std::string(R"({"sound":false,"consent":)") + stored + "}"}});
+        EXPECT_FALSE(user().getOption(Option::sound));
+        EXPECT_EQ(user().getOption(Option::consent), isOn);
+        user().changeOption(Option::consent);
+        EXPECT_EQ(play.saved("optionfile.json")["consent"], json(switched));
+    }
+
+    const Play play(servicesOnly(), {}, {{"optionfile.json", R"({"lang":2})"}});
+    Strings languages;
+    for (int turn = 0; turn < 3; ++turn) {
+        user().changeOption(Option::lang);
+        languages.push_back(user().getCurLang());
+    }
+    EXPECT_EQ(languages, (Strings{"EN", "KO", "EN"}));
+}
+
 TEST(UserManager, MendsDamagedFieldsAndKeepsGoodAndUnknownOnes) {
     const Play play(servicesOnly(), {},
                     {{"optionfile.json", R"({"sound":"no","controller":true,"lang":9,"consent":5,"button":2})"},
@@ -132,6 +160,15 @@ TEST(SoundManager, FollowsTheOptionAndLogsAMissingKeyOnlyWhileOn) {
     }
     EXPECT_EQ(play.takeSounds(), Strings{"button1"});
     EXPECT_EQ(play.takeFaults(), Strings{"@sound error:nothing1"});
+}
+
+TEST(SoundManager, ASoundOnAChannelCutsOffOnlyWhatThatChannelPlays) {
+    Play play(servicesOnly());
+    sounds().sound("levelup1", 2);
+    sounds().sound("coin1", 3);
+    sounds().sound("button1");
+    sounds().sound("board1", 2);
+    EXPECT_EQ(play.take("stop"), Strings{R"({"channel":2})"});
 }
 
 } // namespace

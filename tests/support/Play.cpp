@@ -4,6 +4,8 @@
 #include "shell/Application.h"
 #include "workbench/Catalogue.h"
 
+#include <algorithm>
+
 namespace support {
 
 using namespace platform;
@@ -77,6 +79,25 @@ Strings Play::take(std::string_view type) {
 
 Value Play::saved(const std::string& file) const {
     return backend::parseJson(backend::readWhole(documents() / file).value_or("")).value_or(Value());
+}
+
+long Play::light(std::optional<Box> box) const {
+    const backend::Bitmap shot = screenshot();
+    const Box screen = host().screen.box();
+    const Box area = box.value_or(screen);
+    const auto pixelOf = [perUnit = shot.width / screen.width](double units, int most) {
+        return std::clamp(static_cast<int>(std::lround(units * perUnit)), 0, most);
+    };
+    long sum = 0;
+    for (int y = pixelOf(area.top() - screen.top(), shot.height);
+         y < pixelOf(area.bottom() - screen.top(), shot.height); ++y) {
+        for (int x = pixelOf(area.left() - screen.left(), shot.width);
+             x < pixelOf(area.right() - screen.left(), shot.width); ++x) {
+            const backend::Pixel pixel = shot.at(x, y);
+            sum += pixel.red + pixel.green + pixel.blue;
+        }
+    }
+    return sum;
 }
 
 void Play::write(const std::string& file, std::string_view content) const {

@@ -44,6 +44,9 @@ public:
     /// The fields of the events of one type, each as JSON.
     Strings take(std::string_view type);
 
+    /// The sum of red, green and blue over the pixels drawn within a box of content units, or over the screen.
+    long light(std::optional<platform::Box> box = std::nullopt) const;
+
     /// A file of the documents folder; null when it is missing or not JSON.
     platform::Value saved(const std::string& file) const;
     void write(const std::string& file, std::string_view content) const;

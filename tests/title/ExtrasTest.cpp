@@ -95,6 +95,15 @@ TEST(OptionBoard, StoresALayoutOnTouchDownAndReportsItOnClosing) {
     EXPECT_EQ(play.option("button"), Value(2));
 }
 
+TEST(OptionBoard, DrawsTheLayoutsThatAreNotChosenAtHalfBrightness) {
+    Extras play;
+    play.open("option");
+    const auto lightOf = [&](std::string_view layout) { return play.light(play.look().sprite(layout).value().box); };
+    const long dimmed = lightOf("2");
+    play.down(play.look().sprite("2").value().at());
+    EXPECT_GT(lightOf("2"), 3 * dimmed / 2);
+}
+
 TEST(OptionBoard, ReplacesAStoredLayoutThatDoesNotExist) {
     Extras play(R"({"consent": "not", "button": 9})");
     play.open("option");
@@ -124,7 +133,17 @@ TEST(Footstep, WalksAgainInOneStyleAndLeavesWithTheTitle) {
     const auto isWalking = [&] { return play.look().picture(printsFile).has_value(); };
     ASSERT_TRUE(play.runUntil(isWalking, 2000ms));
     const drive::Seen first = *play.look().picture(printsFile);
-    play.run(850ms);
+    EXPECT_DOUBLE_EQ(first.box.width, 24) << "three quarters of a tile";
+    const auto prints = [&] {
+        std::vector<drive::Seen> shown;
+        std::ranges::copy_if(play.look().objects, std::back_inserter(shown),
+                             [&](const drive::Seen& seen) { return seen.file == printsFile; });
+        return shown;
+    };
+    play.run(750ms);
+    ASSERT_EQ(prints().size(), 1U);
+    EXPECT_NEAR(prints().front().alpha, 1 - 750.0 / 2000, 0.02) << "each print fades over two seconds";
+    play.run(100ms);
     EXPECT_DOUBLE_EQ(distance(first.at(), play.look().picture(printsFile)->at()), 32);
 
     ASSERT_TRUE(play.runUntil([&] { return !isWalking(); }));

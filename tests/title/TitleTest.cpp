@@ -104,18 +104,31 @@ TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
     Play play(title(), {.platformName = "ios", .language = "ko", .tracking = "denied"});
     play.run(1400ms);
     EXPECT_EQ(play.runToSprite("KO", 0ms).box, (Box{320, 256, 768, 384}));
-    EXPECT_FALSE(play.look().text("TOUCH TO START"));
+    const auto invitation = [&] { return play.look().text("TOUCH TO START"); };
+    const auto alpha = [&] { return invitation() ? invitation()->alpha : 0; };
+    EXPECT_FALSE(invitation());
     play.run(300ms);
-    EXPECT_TRUE(play.look().text("TOUCH TO START"));
+    ASSERT_TRUE(invitation());
+    EXPECT_EQ(invitation()->at(), (Point{320, 512}));
+
+    // It fades out and back once every two seconds.
+    play.run(800ms);
+    EXPECT_LT(alpha(), 0.05);
+    play.run(1000ms);
+    EXPECT_GT(alpha(), 0.95);
 }
 
 TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
     Play play(title(), {}, answered);
     play.run(600ms);
     play.takeEvents();
+    const drive::Seen on = play.runToSprite("soundOn", 0ms);
+    EXPECT_EQ(play.runToSprite("review", 0ms).at(), (on.at() - Point{1.5 * on.box.width, 0}));
+    const long lightOn = play.light(on.box);
     play.tapSprite("soundOn");
     EXPECT_EQ(play.saved("optionfile.json")["sound"], Value(false));
     EXPECT_THAT(play.takeSounds(), IsEmpty());
+    EXPECT_NE(play.light(on.box), lightOn) << "both looks are one picture";
     play.tapSprite("soundOff");
     EXPECT_EQ(play.takeSounds(), Strings{"button1"});
 }
@@ -138,7 +151,7 @@ TEST(Title, APressCountsOnlyWhenItStaysOnItsTarget) {
 
 TEST(Title, LeavesNothingOverTheHubAndSendsTheQueuedCoinsOnReturn) {
     Play play(title(), {}, answered);
-    play.run(1000ms);
+    play.run(2000ms); // Until "TOUCH TO START" is half faded.
     play.tap(freeGround);
     EXPECT_THAT(play.takeSounds(), Contains("clear1"));
     play.runToScene("Scenes.Map");

@@ -36,7 +36,16 @@ SoundId Device::load(const std::string& path) {
 
 int Device::play(SoundId sound, std::optional<int> channel, int /*loops*/) {
     record("sound", {{"key", soundKeys.at(static_cast<std::size_t>(sound))}});
+    if (channel) {
+        heldChannels.insert(*channel);
+    }
     return channel.value_or(reservedChannels + 1);
+}
+
+void Device::stop(int channel) {
+    if (heldChannels.erase(channel) > 0) {
+        record("stop", {{"channel", channel}});
+    }
 }
 
 void Device::init(Callback<void(AdEvent)> eventListener, const AdOptions& options) {

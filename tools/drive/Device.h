@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 
 #include <functional>
+#include <set>
 
 namespace drive {
 
@@ -53,8 +54,9 @@ private:
     platform::SoundId load(const std::string& path) override;
     void reserveChannels(int count) override { reservedChannels = count; }
     int play(platform::SoundId sound, std::optional<int> channel, int loops) override;
-    void stop(int /*channel*/) override {}
-    bool isPlaying(int /*channel*/) const override { return false; }
+    /// A sound put on a given channel has no end here: it plays until it is stopped.
+    void stop(int channel) override;
+    bool isPlaying(int channel) const override { return heldChannels.contains(channel); }
 
     void deliver(const std::string& type, platform::Value::Record fields) override { record(type, std::move(fields)); }
 
@@ -69,6 +71,7 @@ private:
     backend::JsonStore store;
     std::vector<std::string> soundKeys;
     int reservedChannels = 0;
+    std::set<int> heldChannels;
 };
 
 } // namespace drive
