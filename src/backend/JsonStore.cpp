@@ -17,6 +17,20 @@ bool isRegular(const fs::path& file) {
     return fs::is_regular_file(fs::symlink_status(file, error));
 }
 
+/// Whether a record names a temporary file as this store writes it, beside its target. Nothing else is renamed.
+bool isTemporaryOf(const fs::path& temporary, const fs::path& target) {
+    const std::string name = temporary.filename().string();
+    return temporary.parent_path() == target.parent_path() && name.starts_with(target.filename().string() + ".") &&
+           name.ends_with(".tmp") && isRegular(temporary);
+}
+
+/// A temporary file of this store in its folder: a saved file's, or the commit record's.
+bool isTemporary(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.ends_with(".tmp") &&
+           (name.find(".json.") != std::string::npos || name.starts_with(JsonStore::commitRecord)) && isRegular(file);
+}
+
 } // namespace
 
 JsonStore::JsonStore(fs::path folder, platform::Log& log, Durability durability)
@@ -130,7 +144,7 @@ void JsonStore::finishUnit() {
             const fs::path temporary = folder / rename["temporary"].text().value_or("");
             const fs::path target = folder / rename["target"].text().value_or("");
             std::error_code error;
-            if (temporary.filename().string().ends_with(".tmp") && isRegular(temporary)) {
+            if (isTemporaryOf(temporary, target)) {
                 fs::rename(temporary, target, error);
                 folders.insert(target.parent_path());
             }
@@ -141,18 +155,26 @@ void JsonStore::finishUnit() {
         log.write(fmt::format("finished the save that {} records", record.string()));
         ::unlink(record.c_str());
     }
-    // What is left is from writes that never reached their commit.
+    // What is left is from writes that never reached their commit, here or beside the target of a link.
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().filename().string().ends_with(".tmp") && isRegular(entry.path())) {
+        if (isTemporary(entry.path())) {
             fs::remove(entry.path(), error);
+        } else if (entry.is_symlink(error)) {
+            const fs::path target = linkTarget(entry.path());
+            for (const fs::directory_entry& beside : fs::directory_iterator(target.parent_path(), error)) {
+                if (isTemporaryOf(beside.path(), target)) {
+                    fs::remove(beside.path(), error);
+                }
+            }
         }
     }
 }
 
 std::error_code JsonStore::writeCommitRecord(const std::vector<Replacement>& unit) {
     const auto named = [this](const fs::path& file) {
-        return file.parent_path() == folder ? file.filename().string() : fs::absolute(file).string();
+        std::error_code error;
+        return file.parent_path() == folder ? file.filename().string() : fs::absolute(file, error).string();
     };
     Value::Array renames;
     for (const Replacement& replacement : unit) {

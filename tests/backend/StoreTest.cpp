@@ -191,9 +191,11 @@ TEST_F(StoreTest, TwoWritersNeverShareATemporaryFile) {
     EXPECT_EQ(lines, support::Strings());
 }
 
-/// Three files written as one unit, with a kill at each step in turn.
+/// Three files written as one unit, one of them through a link into another folder, with a kill at each step.
 TEST_F(StoreTest, AUnitCutShortAtAnyStepIsFoundWhollyOldOrWhollyNewAtTheNextStart) {
     const support::Strings names{"a.json", "b.json", "c.json"};
+    const drive::TemporaryFolder elsewhere;
+    fs::create_symlink(elsewhere.path() / "b.save", folder.path() / "b.json");
     const auto saveAll = [&](JsonStore& into, int value) {
         const platform::TableStore::Change change(into);
         for (const std::string& name : names) {
@@ -231,6 +233,7 @@ TEST_F(StoreTest, AUnitCutShortAtAnyStepIsFoundWhollyOldOrWhollyNewAtTheNextStar
         const JsonStore restarted(folder.path(), log());
         EXPECT_THAT(contents(), testing::AnyOf(before, after)) << "killed at point " << point;
         EXPECT_EQ(others(), support::Strings()) << "killed at point " << point;
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1) << "killed at point " << point;
         seen.insert(contents());
         if (WEXITSTATUS(status) == 0) {
             EXPECT_GE(point, 9);
