@@ -64,8 +64,9 @@ class NoLog final : public Log {
 std::string worth(const Files& files) {
     const auto read = [&](const char* file) { return support::json(files.contains(file) ? files.at(file) : "null"); };
     const Value game = read("gamefile.json");
+    const Value fruits = read("fruitfile.json");
     std::vector<int> stocks;
-    for (const Value& stock : read("fruitfile.json").items()) {
+    for (const Value& stock : fruits.items()) {
         if (stock.whole() >= 0) {
             stocks.push_back(*stock.whole());
         }
