@@ -76,41 +76,44 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
 }
 
 void JsonStore::saveAll(const Files& files) {
+    if (const std::optional<std::vector<Replacement>> unit = writeUnit(files); unit && !unit->empty()) {
+        commitUnit(*unit);
+    }
+}
+
+std::optional<std::vector<JsonStore::Replacement>> JsonStore::writeUnit(const Files& files) {
     std::vector<Replacement> unit;
-    std::set<fs::path> folders;
-    const auto abandon = [&unit](const std::string& file, const std::error_code& error) {
+    const auto abandon = [&](const std::string& file, const std::error_code& error) {
         for (const Replacement& written : unit) {
             ::unlink(written.temporary.c_str());
         }
-        return std::pair{file, error};
+        logFailure(file, error);
+        faultPoint(Step::saved);
+        return std::nullopt;
     };
-    std::optional<std::pair<std::string, std::error_code>> failure;
     for (const auto& [file, value] : files) {
-        if (!failure && isWritable(file)) {
-            Replacement replacement{file, linkTarget(folder / file), {}};
-            if (const std::error_code error =
-                    writeBeside(replacement.target, toJson(value), durability, replacement.temporary)) {
-                failure = abandon(file, error);
-            } else {
-                folders.insert(replacement.target.parent_path());
-                unit.push_back(std::move(replacement));
-            }
+        if (!isWritable(file)) {
+            continue;
         }
+        Replacement replacement{file, linkTarget(folder / file), {}};
+        if (const std::error_code error =
+                writeBeside(replacement.target, toJson(value), durability, replacement.temporary)) {
+            return abandon(file, error);
+        }
+        unit.push_back(std::move(replacement));
     }
-    if (!failure && unit.size() > 1) {
-        for (const fs::path& written : folders) {
+    if (unit.size() > 1) {
+        for (const fs::path& written : foldersOf(unit)) {
             syncFolder(written, durability);
         }
         if (const std::error_code error = writeCommitRecord(unit)) {
-            failure = abandon(std::string(commitRecord), error);
+            return abandon(std::string(commitRecord), error);
         }
     }
-    if (failure) {
-        logFailure(failure->first, failure->second);
-        faultPoint(Step::saved);
-        return;
-    }
+    return unit;
+}
 
+void JsonStore::commitUnit(const std::vector<Replacement>& unit) {
     bool isWhole = true;
     for (const Replacement& replacement : unit) {
         if (const std::error_code error = renameOver(replacement.temporary, replacement.target)) {
@@ -118,7 +121,7 @@ void JsonStore::saveAll(const Files& files) {
             isWhole = false;
         }
     }
-    for (const fs::path& written : folders) {
+    for (const fs::path& written : foldersOf(unit)) {
         syncFolder(written, durability);
     }
     if (unit.size() == 1 && !isWhole) {
@@ -129,9 +132,15 @@ void JsonStore::saveAll(const Files& files) {
         faultPoint(Step::remove);
         ::unlink((folder / commitRecord).c_str());
     }
-    if (!unit.empty()) {
-        faultPoint(Step::saved);
+    faultPoint(Step::saved);
+}
+
+std::set<fs::path> JsonStore::foldersOf(const std::vector<Replacement>& unit) {
+    std::set<fs::path> folders;
+    for (const Replacement& replacement : unit) {
+        folders.insert(replacement.target.parent_path());
     }
+    return folders;
 }
 
 void JsonStore::finishUnit() {

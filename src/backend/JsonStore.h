@@ -35,6 +35,11 @@ private:
         std::filesystem::path temporary;
     };
 
+    /// Writes the temporary files, and the commit record when there are several. Nothing when one failed.
+    std::optional<std::vector<Replacement>> writeUnit(const Files& files);
+    /// Renames the temporary files over their targets, and removes the record.
+    void commitUnit(const std::vector<Replacement>& unit);
+    static std::set<std::filesystem::path> foldersOf(const std::vector<Replacement>& unit);
     void finishUnit();
     /// Moves an unreadable file out of the way of the next save. Returns false when it has to stay.
     bool setAside(const std::string& file, std::string_view fault);
