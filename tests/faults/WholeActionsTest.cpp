@@ -218,12 +218,12 @@ TEST(WholeActions, AKillAtAnyPointOfTheStageDesignsPurchaseLeavesItWhollyDoneOrU
     support::Visit visit(R"("coin": 350)");
     visit.open("Scenes.Shop");
     visit.tap(secondHat);
-    EXPECT_GT(killAtEveryPoint(visit,
-                               [&](const auto& settled) {
-                                   visit.tap(buyButton);
-                                   settled();
-                               }),
-              0);
+    const int points = killAtEveryPoint(visit, [&](const auto& settled) {
+        visit.tap(buyButton);
+        settled();
+    });
+    EXPECT_GT(points, 0);
+    RecordProperty("points of the purchase", points);
     EXPECT_EQ(visit.savedGame("coin"), 0);
 }
 
