@@ -53,7 +53,13 @@ void addWindowOptions(CLI::App& command, backend::WindowOptions& options) {
     command.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
     command
         .add_option_function<std::string>(
-            "--documents", [&options](const std::string& folder) { options.documents = folder; },
+            "--documents",
+            [&options](const std::string& folder) {
+                if (folder.empty()) {
+                    throw CLI::ValidationError("--documents", "the folder's path is empty");
+                }
+                options.documents = folder;
+            },
             "Keep the saved files in this folder")
         ->type_name("DIR");
 }

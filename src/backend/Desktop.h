@@ -14,9 +14,9 @@ class Desktop {
 public:
     /// `folderName` names the program's own folders among the user's data and state.
     Desktop(const std::string& title, const std::string& folderName, const WindowOptions& options)
-        : resources(installedResources()), window(title, options, resources), mixer(resources, log),
-          store(options.documents.value_or(dataFolder(folderName)), log),
-          analytics(stateFolder(folderName) / "analytics.jsonl", system) {}
+        : documents(options.documents.value_or(dataFolder(folderName))), lock(documents),
+          resources(installedResources()), window(title, options, resources), mixer(resources, log),
+          store(documents, log), analytics(stateFolder(folderName) / "analytics.jsonl", system) {}
 
     /// Seeded from the wall clock.
     platform::Host host() {
@@ -29,6 +29,8 @@ public:
 private:
     ConsoleLog log;
     DesktopSystem system;
+    std::filesystem::path documents;
+    FolderLock lock; ///< Taken before anything is read, and so before the store finishes an interrupted save.
     ResourceFolder resources;
     Window window;
     Mixer mixer;

@@ -64,7 +64,55 @@ struct FromValue {
     }
 };
 
+/// The length of the valid UTF-8 sequence at the start of `text`, or 0. Overlong forms, surrogates and code
+/// points above U+10FFFF are not valid.
+std::size_t validSequence(std::string_view text) {
+    const auto byte = [&](std::size_t place) { return static_cast<unsigned char>(text[place]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t place = 2; place < length; ++place) {
+        if (byte(place) < 0x80 || byte(place) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 } // namespace
+
+std::optional<std::string> mendedUtf8(std::string_view text) {
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::string mended;
+    bool isMended = false;
+    while (!text.empty()) {
+        const std::size_t length = validSequence(text);
+        mended.append(length > 0 ? text.substr(0, length) : replacement);
+        isMended = isMended || length == 0;
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return isMended ? std::optional(std::move(mended)) : std::nullopt;
+}
 
 std::optional<Value> parseJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -40,6 +40,7 @@ template <class... Args> void Runtime::emit(const Listeners<Args...>& to, std::t
 }
 
 void Runtime::frame(Millis elapsed) {
+    const TableStore::Change change(outside.store);
     clock += elapsed;
     for (const auto& handler : std::exchange(posted, {})) {
         dispatch(std::cref(handler));
@@ -55,6 +56,7 @@ void Runtime::touch(const Touch& touch) {
         const Node* node = displayTree.find(id);
         return node && node->isShown() ? node : nullptr;
     };
+    const TableStore::Change change(outside.store);
     const TouchRouter::Route route = router.route(touch);
     dispatch([&] {
         for (const NodeId id : route.touchTargets) {
@@ -75,14 +77,17 @@ void Runtime::cancelTouches() {
 }
 
 void Runtime::key(const Key& key) {
+    const TableStore::Change change(outside.store);
     emit(listeners.key, key);
 }
 
 void Runtime::systemEvent() {
+    const TableStore::Change change(outside.store);
     emit(listeners.system);
 }
 
 void Runtime::dispatch(const std::function<void()>& handler) {
+    const TableStore::Change change(outside.store);
     guard(handler);
     scenes.runRequests();
 }

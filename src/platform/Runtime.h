@@ -20,8 +20,8 @@ public:
     explicit Runtime(const Host& host);
     ~Runtime() override;
 
-    // Each event is handled whole, with the scene changes that it asks for, before the call returns.
-    // Only a `ResourceError` comes out.
+    // Each event is handled whole, with the scene changes that it asks for, before the call returns. What it
+    // saves is one unit on disk, so a player's action is kept whole or not at all. Only a `ResourceError` comes out.
 
     void frame(Millis elapsed);
     void touch(const Touch& touch);

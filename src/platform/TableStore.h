@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -12,13 +14,43 @@ class TableStore {
 public:
     enum class Shape { record, array };
 
+    /// The saves made while one lives are held back, and written as one unit when the outermost ends: after a
+    /// kill at any moment, all of them are stored or none is. Changes nest.
+    class Change {
+    public:
+        explicit Change(TableStore& store) : store(store) { ++store.openChanges; }
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+        ~Change() {
+            if (--store.openChanges == 0) {
+                store.saveHeld();
+            }
+        }
+
+    private:
+        TableStore& store;
+    };
+
     virtual ~TableStore() = default;
 
-    /// Nothing when no file is stored. A file that is unreadable or of another shape counts as not stored,
-    /// and its bytes are kept under its name plus ".bad".
+    /// Nothing when no file is stored. A file that is unreadable, of another shape, too large or not a regular
+    /// file counts as not stored; the bytes of the first three are kept under its name plus ".bad".
     virtual std::optional<Value> load(const std::string& file, Shape shape) = 0;
-    /// Replaces the file whole or not at all. A failure is logged, and the game goes on.
-    virtual void save(const std::string& file, const Value& value) = 0;
+    /// Replaces the file whole or not at all, at once or when the open change ends. A failure is logged, and the
+    /// game goes on.
+    void save(const std::string& file, const Value& value);
+
+protected:
+    using Files = std::vector<std::pair<std::string, Value>>;
+
+    /// Replaces all the files, or none of them.
+    virtual void saveAll(const Files& files) = 0;
+
+private:
+    void saveHeld();
+
+    int openChanges = 0;
+    Files held; ///< The last value of each file saved within the open change, in the order of their first saves.
 };
 
 } // namespace platform

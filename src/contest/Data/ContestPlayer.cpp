@@ -21,6 +21,7 @@ ContestPlayer::ContestPlayer(int lastLevel) : lastLevel(lastLevel) {
 }
 
 void ContestPlayer::addCoin(int amount, const std::string& itemType, const std::string& itemId) {
+    const TableStore::Change change(host().store);
     record.coin = addCapped(record.coin, amount);
     save();
     addSend({amount, "coin", itemType, itemId});

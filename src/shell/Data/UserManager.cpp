@@ -54,6 +54,7 @@ void UserManager::setGame(GameRecord::Field field, int value) {
 }
 
 void UserManager::addGame(GameRecord::Field field, int amount, const std::string& itemType, const std::string& itemId) {
+    const TableStore::Change change(host().store);
     setGame(field, addCapped(record.*field, amount));
     if (field == &GameRecord::coin) {
         addSend({amount, "coin", itemType, itemId});
@@ -72,6 +73,7 @@ int UserManager::startGame() {
 }
 
 void UserManager::levelup() {
+    const TableStore::Change change(host().store);
     analytics().progression("Complete", record.level, record.gameCount);
     record.gameCount = 0;
     addGame(&GameRecord::level, 1);
@@ -100,6 +102,7 @@ void UserManager::setFruit(int kind, int value) {
 
 void UserManager::openFruit() {
     if (record.fruit < fruitKinds) {
+        const TableStore::Change change(host().store);
         setGame(&GameRecord::fruit, record.fruit + 1);
         setFruit(record.fruit, 0);
     }

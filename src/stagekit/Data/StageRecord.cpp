@@ -42,6 +42,7 @@ StageRecord::StageRecord() : stored(host().store.load(recordFile, TableStore::Sh
 }
 
 void StageRecord::addCoin(int amount, const std::string& itemType, const std::string& itemId) {
+    const TableStore::Change change(host().store);
     setGame(&StageGame::coin, addCapped(record.coin, amount));
     addSend({amount, "coin", itemType, itemId});
 }
