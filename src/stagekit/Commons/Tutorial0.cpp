@@ -21,9 +21,6 @@ constexpr int levelUpStep = 9;
 constexpr int dressedStep = 6;
 constexpr int shopButtonsStep = 8;
 
-/// A new player gets a longer run before the first interstitial.
-constexpr int battlesWithoutAds = 10;
-
 bool isAllPurchased() {
     return std::ranges::all_of(Data::costumeParts,
                                [](Data::Part part) { return record().isOwned(part, Data::StageRecord::starterItem); });
@@ -74,7 +71,7 @@ void Tutorial0::checkTutorial() {
     }
     startAt(isNew ? firstStep : levelUpStep);
     if (region == Region::home) {
-        record().resetAdsCount(battlesWithoutAds);
+        record().resetAdsCount(Data::StageRecord::newPlayerAdsCount);
     }
     engine->setStatus(Status::tutorial);
 }
