@@ -41,6 +41,18 @@ const std::vector<Tutorial0::Step>& Tutorial0::steps(Region region) {
     return byRegion.at(static_cast<std::size_t>(region));
 }
 
+std::vector<std::string> Tutorial0::textKeys() {
+    std::vector<std::string> keys;
+    for (const Region region : {Region::home, Region::stage, Region::shop, Region::game}) {
+        for (const Step& step : steps(region)) {
+            if (const auto* text = std::get_if<Text>(&step)) {
+                keys.emplace_back(text->key);
+            }
+        }
+    }
+    return keys;
+}
+
 Tutorial0::Tutorial0() : figure([this] { isWaiting = true; }) {}
 
 void Tutorial0::startPlay(Region where, Screen& screen) {
