@@ -110,6 +110,7 @@ TEST(Programs, CheckEveryResourceBeforeTheyTouchASavedFile) {
          "Res/Sounds/UIs/error1.mp3: it is not an MP3 file"},
         {"game", "echo not a font | put Fonts/1.ttf", "Fonts/1.ttf"},
         {"game", "head -c 2000 Res/UIs/dpad.png | put Res/UIs/dpad.png", "Res/UIs/dpad.png"},
+        {"game", "head -c 2000 Res/Logo/logo.png | put Res/Logo/logo.png", "Res/Logo/logo.png"},
         {"stages", "without Res/Stages/script-1.csv ^tutorial3", "it has no text \"tutorial3\""},
         {"stages", "without Res/Stages/script-1.csv ^rateLater", "it has no text \"rateLater\""},
         {"stages", "without Res/Stages/script-1.csv ^luck", "it has no text \"luck\""},
