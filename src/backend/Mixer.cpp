@@ -1,36 +1,16 @@
 #include "backend/Mixer.h"
 
+#include "backend/QuietErrors.h"
 #include "backend/Sdl.h"
 #include "platform/ResourceError.h"
 
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace backend {
 
 using platform::SoundId;
 
 namespace {
-
-/// The system's audio libraries write many lines of their own when they find no device.
-class QuietStandardError {
-public:
-    QuietStandardError() {
-        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        ::dup2(nowhere, STDERR_FILENO);
-        ::close(nowhere);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-    ~QuietStandardError() {
-        ::dup2(original, STDERR_FILENO);
-        ::close(original);
-    }
-
-private:
-    int original = ::dup(STDERR_FILENO);
-};
 
 bool startMixer() {
     constexpr int sampleRate = 44100;
@@ -72,7 +52,11 @@ SoundId Mixer::load(const std::string& path) {
     if (!openDevice()) {
         return {};
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    {
+        const QuietStandardError quiet;
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    }
     if (!chunk) {
         throw platform::ResourceError(path + ": " + SDL_GetError());
     }

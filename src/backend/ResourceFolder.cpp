@@ -1,11 +1,13 @@
 #include "backend/ResourceFolder.h"
 
 #include "backend/Files.h"
+#include "backend/QuietErrors.h"
 #include "backend/Sdl.h"
 #include "platform/ResourceError.h"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <future>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +16,82 @@
 namespace backend {
 
 using platform::ResourceError;
+
+namespace {
+
+/// Where the first frame of an MP3 file begins: after its tag, if it has one.
+std::size_t audioStart(std::string_view bytes) {
+    constexpr std::size_t tagHeader = 10;
+    constexpr unsigned char hasFooter = 0x10;
+    if (!bytes.starts_with("ID3") || bytes.size() < tagHeader) {
+        return 0;
+    }
+    // Seven bits to a byte, so that no byte of the size looks like the start of a frame.
+    std::size_t size = 0;
+    for (const char byte : bytes.substr(tagHeader - 4, 4)) {
+        size = (size << 7) | (static_cast<unsigned char>(byte) & 0x7fU);
+    }
+    return tagHeader + size + ((static_cast<unsigned char>(bytes[5]) & hasFooter) != 0 ? tagHeader : 0);
+}
+
+/// The length of the MPEG audio frame whose header begins at `at`, or 0 where none begins.
+std::size_t frameLength(std::string_view bytes, std::size_t at) {
+    // Kilobits a second by the header's index, for MPEG-1 and then MPEG-2 and 2.5, for layers I, II and III.
+    static constexpr std::array<std::array<std::array<int, 15>, 3>, 2> bitrates{{
+        {{{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+          {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+          {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}}},
+        {{{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}},
+    }};
+    static constexpr std::array<int, 3> mpeg1Rates{44100, 48000, 32000};
+    constexpr std::size_t headerSize = 4;
+    if (at + headerSize > bytes.size()) {
+        return 0;
+    }
+    const auto bits = [&](std::size_t byte, int shift, unsigned mask) {
+        return static_cast<int>((static_cast<unsigned char>(bytes[at + byte]) >> shift) & mask);
+    };
+    const int version = bits(1, 3, 3); // 3 for MPEG-1, 2 for MPEG-2, 0 for MPEG-2.5
+    const int layer = 4 - bits(1, 1, 3);
+    const int bitrateIndex = bits(2, 4, 15);
+    const int rateIndex = bits(2, 2, 3);
+    // Free bitrates, which no encoder of ours writes, would need the next frame to be searched for.
+    const bool isHeader = bits(0, 0, 0xff) == 0xff && bits(1, 5, 7) == 7 && version != 1 && layer <= 3 &&
+                          bitrateIndex > 0 && bitrateIndex < 15 && rateIndex < 3;
+    if (!isHeader) {
+        return 0;
+    }
+    const bool isMpeg1 = version == 3;
+    const int bitrate = 1000 * bitrates.at(isMpeg1 ? 0 : 1).at(layer - 1).at(bitrateIndex);
+    const int rate = mpeg1Rates.at(rateIndex) >> (isMpeg1 ? 0 : version == 2 ? 1 : 2);
+    const int padding = bits(2, 1, 1);
+    if (layer == 1) {
+        constexpr int slotBytes = 4;
+        return static_cast<std::size_t>((12 * bitrate / rate + padding) * slotBytes);
+    }
+    const int samplesPerEighth = layer == 3 && !isMpeg1 ? 72 : 144;
+    return static_cast<std::size_t>(samplesPerEighth * bitrate / rate + padding);
+}
+
+/// Whether the first frames of the audio follow one another, as they do in a file that can be played. A file cut
+/// short still plays the frames that it has.
+bool isMpegAudio(std::string_view bytes) {
+    constexpr int framesChecked = 3;
+    std::size_t at = audioStart(bytes);
+    for (int frame = 0; frame < framesChecked && at < bytes.size(); ++frame) {
+        const std::size_t length = frameLength(bytes, at);
+        if (length == 0) {
+            // A tag of the older kind may close the file.
+            return frame > 0 && bytes.substr(at).starts_with("TAG");
+        }
+        at += length;
+    }
+    return at > audioStart(bytes);
+}
+
+} // namespace
 
 ResourceFolder::ResourceFolder(std::filesystem::path root) : folder(std::move(root)) {
     if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
@@ -47,8 +125,8 @@ std::string ResourceFolder::readFile(const std::string& path) {
 
 std::string ResourceFolder::readSound(const std::string& path) {
     std::string bytes = readFile(path);
-    if (!bytes.starts_with("ID3") && !bytes.starts_with('\xff')) {
-        throw ResourceError(path + ": it is not an MP3 file");
+    if (!isMpegAudio(bytes)) {
+        throw ResourceError(path + ": it is not an MP3 file, or its first frames are damaged");
     }
     return bytes;
 }
@@ -57,6 +135,7 @@ const platform::Picture& ResourceFolder::loadPicture(const std::string& path) {
     if (const auto found = pictures.find(path); found != pictures.end()) {
         return found->second;
     }
+    const QuietStandardError quiet;
     return keep(path, decode(path));
 }
 
@@ -68,6 +147,8 @@ void ResourceFolder::loadPictures(const std::vector<std::string>& paths) {
         } end;
         return decode(path);
     };
+    // Until every thread has been waited for, however many of them fail.
+    const QuietStandardError quiet;
     std::vector<std::pair<std::string, std::future<Bitmap>>> decoding;
     for (const std::string& path : paths) {
         const bool isStarted =

@@ -96,9 +96,13 @@ void initDataManager() {
     services.add<Data::ContestMetrics>(services.add<Data::MetaManager>(host().screen));
     addSheets(services.add<Data::SpriteManager>());
     services.add<Data::ContestTables>(host().resources);
+    shell::openFonts();
+    // Everything is loaded before the player's file is first written, so a faulty resource leaves it alone.
+    auto sounds = std::make_unique<Data::SoundManager>();
+    addSounds(*sounds);
     services.add<Data::ContestPlayer>(tables().levels.size());
     services.add<Commons::Cover>();
-    addSounds(services.add<Data::SoundManager>());
+    services.add(std::move(sounds)).refreshOption();
     services.add<Data::GameAnalytics>(std::vector<std::string>{"ads", "contest", "level", "skin"});
     services.add<Data::AdsManager>();
     services.add<LevelBadge>();

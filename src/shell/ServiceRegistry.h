@@ -21,7 +21,11 @@ public:
 
     /// Makes a service and registers it under `Service::key`. Throws `std::logic_error` when the key is taken.
     template <class Service, class... Args> Service& add(Args&&... args) {
-        auto service = std::make_unique<Service>(std::forward<Args>(args)...);
+        return add(std::make_unique<Service>(std::forward<Args>(args)...));
+    }
+
+    /// Registers a service that was made earlier, for one that must be made before those it may use.
+    template <class Service> Service& add(std::unique_ptr<Service> service) {
         Service& added = *service;
         insert(Service::key, std::move(service));
         return added;

@@ -29,7 +29,11 @@ Data::Profile& profile();
 /// A row of the program's text table, in the player's language.
 const std::string& script(std::string_view key);
 
-/// Makes and registers the main game's eight services, in the order in which they need each other.
+/// Opens the programs' fonts, each of which would otherwise wait for its first text.
+void openFonts();
+
+/// Makes and registers the main game's eight services, in the order in which they need each other. Every
+/// resource that they load is checked before the player's files are first written.
 void initDataManager();
 
 } // namespace shell

@@ -59,6 +59,13 @@ void addSounds(Data::SoundManager& sounds) {
                               {"userFly"}});
 }
 
+/// The texts of the design's own widgets, which they look up only as they show them.
+std::vector<std::string> widgetTexts() {
+    std::vector<std::string> keys = Commons::Tutorial0::textKeys();
+    keys.insert(keys.end(), {"potionYes", "potionNo", "coinError", "rewardError"});
+    return keys;
+}
+
 } // namespace
 
 Data::StageTables& tables() {
@@ -73,16 +80,25 @@ Data::AdsManager0& adsManager() {
     return registry().get<Data::AdsManager0>();
 }
 
-void initDataManager() {
+void initDataManager(const ScreenNeeds& screens) {
     shell::ServiceRegistry& services = registry();
 
     auto& meta = services.add<Data::MetaManager>(host().screen);
     meta.initStages();
     meta.initShops();
     addSheets(services.add<Data::SpriteManager>());
-    services.add<Data::StageTables>(host().resources);
+    if (screens.addSheets) {
+        screens.addSheets();
+    }
+    const auto& stageTables = services.add<Data::StageTables>(host().resources);
+    stageTables.requireTexts(widgetTexts());
+    stageTables.requireTexts(screens.texts);
+    shell::openFonts();
+    // Everything is loaded before the player's file is first written, so a faulty resource leaves it alone.
+    auto sounds = std::make_unique<Data::SoundManager>();
+    addSounds(*sounds);
     services.add<Data::StageRecord>();
-    addSounds(services.add<Data::SoundManager>());
+    services.add(std::move(sounds)).refreshOption();
     services.add<Data::GameAnalytics>(std::vector<std::string>{"hat", "cloak", "broom"});
     services.add<Data::AdsManager0>();
     initWidgets();

@@ -2,6 +2,8 @@
 #include "hub/Commons/Coin.h"
 #include "shell/Services.h"
 
+#include <functional>
+
 namespace hub_test {
 
 using namespace platform;
@@ -90,6 +92,53 @@ TEST(Video, ThatIsNotLoadedLeavesTheBoardOpen) {
     hub.run(550ms);
     EXPECT_FALSE(hub.shows(script("buytext")));
     EXPECT_TRUE(hub.isDoing());
+}
+
+TEST(Cap, RefusesAnActionWhoseGainCannotBeCreditedAndTakesNothing) {
+    constexpr int cap = Value::wholeLimit;
+    struct Case {
+        const char* name;
+        std::function<int(int reward)> coin; ///< Given the reward of a fruit of kind 1.
+        int item1;
+        std::function<void(HubPlay&)> act;
+        std::string refusal; ///< The error text shown, if any.
+        bool isTaken;
+    };
+    const auto sell = [](HubPlay& hub) { hub.sell(1); };
+    const auto buy = [](HubPlay& hub) { hub.buy(1); };
+    const Case cases[]{
+        {"a sale just past the cap", [](int reward) { return cap - reward + 1; }, 1, sell, "", false},
+        {"a sale up to the cap", [](int reward) { return cap - reward; }, 1, sell, "", true},
+        {"a purchase past the stock's cap", [](int) { return 1000; }, cap, buy, "coinError", false},
+        {"a purchase up to the stock's cap", [](int) { return 1000; }, cap - 1, buy, "", true},
+        {"a video past the cap", [](int) { return cap - 999; }, 1, [](HubPlay& hub) { hub.askForVideo(); }, "coinError",
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        HubPlay hub({.stock = 1});
+        user().setGame(&Data::GameRecord::coin, each.coin(properties().getProperty(1, &Data::FruitRow::reward)));
+        user().setGame(Data::GameRecord::item(1), each.item1);
+        hub.enter();
+        hub.run(600ms);
+        hub.takeEvents();
+        const auto savedNow = [&hub] {
+            return std::tuple(hub.saved("gamefile.json"), hub.saved("fruitfile.json"), hub.saved("missionfile.json"));
+        };
+        const auto before = savedNow();
+
+        each.act(hub);
+        EXPECT_EQ(std::ranges::count(hub.takeSounds(), "error1"), each.isTaken ? 0 : 1);
+        if (!each.refusal.empty()) {
+            EXPECT_TRUE(hub.shows(script(each.refusal)));
+        }
+        EXPECT_EQ(std::get<0>(savedNow()) != std::get<0>(before), each.isTaken);
+        if (!each.isTaken) {
+            EXPECT_EQ(savedNow(), before);
+        }
+        EXPECT_THAT(hub.take("ad"), testing::Not(testing::Contains(testing::HasSubstr("show"))));
+        EXPECT_LE(hub.game("coin"), cap);
+    }
 }
 
 } // namespace hub_test

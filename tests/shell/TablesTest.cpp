@@ -6,6 +6,14 @@ namespace {
 
 using namespace Data;
 
+std::string repeated(const std::string& line, int count) {
+    std::string lines;
+    for (int copy = 0; copy < count; ++copy) {
+        lines += line;
+    }
+    return lines;
+}
+
 /// Small tables in a folder of their own.
 class TablesTest : public testing::Test {
 protected:
@@ -28,13 +36,19 @@ protected:
 
     const std::string mapHeader = "level,time,seq,blockCount,mobCount,mobs\n";
     const std::string mobHeader = "class,speed,tile,frame,shield,range,attack,seq,mine,id\n";
+    // A row for each of the 71 levels, 31 fruit kinds and 3 items.
+    const std::string levels = mapHeader + "1, 0.5 ,3,0;200,6,7;;8\n" + repeated("2,1,3,0,1,7\n", 70);
+    const std::string fruitHeader = "open,reward\n";
+    const std::string fruits = fruitHeader + "1,,10,\n" + repeated("2,20\n", 30);
+    const std::string itemHeader = "cost,timegap\n";
+    const std::string items = itemHeader + repeated("200,8000\n", 3);
     support::Files tables{
         {"script", "key;EN;KO\r\nhello;Hi, you;안녕\r\n"},
-        {"map", mapHeader + "1, 0.5 ,3,0;200,6,7;;8\n"},
-        {"mission", "level,target,index,count,note\n2,fruit,1,3,a\n1,mob,21,0,b\n2,item,2,1,c"},
+        {"map", levels},
+        {"mission", "level,target,index,count,note\n2,fruit,1,3,a\n1,mob,13,0,b\n2,item,2,1,c"},
         {"mob", mobHeader + "1,90,1,1,0,0,0,11,0,7\n2,80.5,0,1,1,0,0,12,0,8\n4,70,1,0,0,1,1,13,1,7\n"},
-        {"fruit", "open,reward\n1,,10,\n"},
-        {"item", "cost,timegap\n200,8000\n"}};
+        {"fruit", fruits},
+        {"item", items}};
     drive::TemporaryFolder folder;
     backend::ResourceFolder resources{folder.path()};
 };
@@ -56,7 +70,7 @@ TEST_F(TablesTest, ConvertsFieldsListsAndGroups) {
                 testing::ElementsAre(testing::Field(&MissionRow::target, MissionTarget::fruit),
                                      testing::Field(&MissionRow::target, MissionTarget::item)));
     EXPECT_TRUE(properties.getMissions(3).empty());
-    EXPECT_THROW(properties.getDataRow<MapRow>(2), platform::ResourceError);
+    EXPECT_THROW(properties.getDataRow<MapRow>(72), platform::ResourceError);
 }
 
 TEST_F(TablesTest, NamesTheFileTheLineAndTheFault) {
@@ -75,6 +89,13 @@ TEST_F(TablesTest, NamesTheFileTheLineAndTheFault) {
         {"map", mapHeader + "1,1,1,0;200,7,7\n", "map-1.csv, line 2: blocks and mobs need more than the 206 cells"},
         {"mob", mobHeader + "5,90,1,1,0,0,0,11,0,7\n", "mob-1.csv, line 2: the mob class 5 is unknown"},
         {"mob", mobHeader + "1,0,1,1,0,0,0,11,0,7\n", "mob-1.csv, line 2: speed is not positive"},
+        // Every level, kind and item is looked up in play, and every mission must name something that exists.
+        {"map", levels.substr(0, levels.rfind("2,1")), "map-1.csv: it has no row 71, and 71 levels need one each"},
+        {"fruit", fruitHeader + repeated("1,10\n", 30), "fruit-1.csv: it has no row 31, and 31 fruit kinds need"},
+        {"item", itemHeader + repeated("1,2\n", 2), "item-1.csv: it has no row 3, and 3 items need one each"},
+        {"mission", "level,target,index,count\n1,fruit,32,1\n", "mission-1.csv, line 2: there is no fruit 32"},
+        {"mission", "level,target,index,count\n1,fruit,1,1\n1,item,0,1\n", "line 3: there is no item 0"},
+        {"mission", "level,target,index,count\n1,mob,7,1\n", "mission-1.csv, line 2: there is no mob 7"},
     };
     for (const auto& [kind, content, expected] : cases) {
         const std::string good = std::exchange(tables[kind], content);

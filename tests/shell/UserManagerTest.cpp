@@ -66,6 +66,28 @@ TEST(UserManager, MendsDamagedFieldsAndKeepsGoodAndUnknownOnes) {
     EXPECT_EQ(user().getFruit(4), 0);
 }
 
+TEST(UserManager, BringsImpossibleTotalsBackIntoRangeAndSavesThem) {
+    Play play(servicesOnly());
+    Value missions = play.saved("missionfile.json");
+    ASSERT_FALSE(missions.items().empty());
+    Value::Array listed = missions.items();
+    listed.front().set("count", -4);
+    play.write("missionfile.json", backend::toJson(Value(listed)));
+    play.write("gamefile.json", R"({"coin":-5,"level":0,"fruit":2,"item1":-1,"item2":-999999999,"item3":4e9,
+        "tutorial":9,"adsCount":1000,"gameCount":-3,"star":-1,"score":-2,"rate":{"count":50,"status":"yet"}})");
+    play.write("fruitfile.json", "[3,-7,0,2,-1,-9,1e12,-1,-5]");
+    play.start();
+
+    EXPECT_EQ(play.saved("gamefile.json"), json(R"({"coin":0,"level":1,"fruit":7,"item1":0,"item2":0,
+        "item3":999999999,"tutorial":4,"adsCount":7,"gameCount":0,"star":0,"score":0,
+        "rate":{"count":6,"status":"yet"}})"));
+    // A kind with a stock is open, and so are those before it.
+    Value::Array stocks{3, 0, 0, 2, 0, 0, 999999999, -1, -1};
+    stocks.resize(31, -1);
+    EXPECT_EQ(play.saved("fruitfile.json"), Value(stocks));
+    EXPECT_EQ(play.saved("missionfile.json").items().at(0)["count"], Value(0));
+}
+
 TEST(UserManager, ReconcilesWhichKindsAreOpen) {
     struct Case {
         int fruit;

@@ -2,6 +2,7 @@
 #include "support/Play.h"
 #include "support/Process.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -30,15 +31,46 @@ TEST(Driver, AnswersEveryLineWithOneLineOfJsonAndGoesOnAfterABadOne) {
               json(R"({"time":5200,"scene":"Scenes.Home","events":[{"time":5000,"type":"sound","key":"board1"}]})"));
 }
 
+TEST(Driver, RefusesBadValuesWithAnErrorThatSaysWhy) {
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"shot /dev/full", "cannot write /dev/full"},
+        {"shot nowhere/shot.png", "cannot write nowhere/shot.png"},
+        {"jump\0 and more"s, "a command cannot hold a NUL byte"},
+        {"shot a.png\0b.png"s, "a command cannot hold a NUL byte"},
+        {"run 1000000000 0.001", "a run is at most 1000000 frames"},
+        {"run 1000000000", "a run is at most 1000000 frames"},
+    };
+    std::string input = "run 100\n";
+    for (const auto& [line, reason] : cases) {
+        input += line + "\n";
+    }
+    // Should a run be taken as it stands, the limit ends the wait for it.
+    const support::Outcome outcome = runShell("timeout 60 quorvane-drive && ! ls a.png b.png 2>/dev/null", input);
+    EXPECT_EQ(outcome.status, 0);
+    const support::Strings replies = Data::splitFields(outcome.output, '\n');
+    ASSERT_EQ(replies.size(), cases.size() + 1) << outcome.output;
+    for (std::size_t place = 0; place < cases.size(); ++place) {
+        EXPECT_THAT(json(replies[place + 1])["error"].text().value_or(""), testing::HasSubstr(cases[place].second))
+            << testing::PrintToString(cases[place].first);
+    }
+}
+
 TEST(Programs, EndWithOneLineThatNamesWhatIsWrong) {
     const std::string without = "cp -rs '" + support::resources().root().string() + "' own && rm own/";
     const std::string drive =
         " && quorvane-drive --resources own --documents saved || { ! ls saved 2>/dev/null && exit 1; }";
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"quorvane --colour", "--colour"},
         {"quorvane --size 12", "--size"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER quorvane", "no display"},
+        {noDisplay + "quorvane", "no display"},
         {"quorvane-workbench nowhere", "nowhere"},
+        // Without a display, so that only a refusal of the value can name it.
+        {noDisplay + "quorvane-workbench swarm --seconds nan", "--seconds"},
+        {noDisplay + "quorvane-workbench swarm --seconds 1e300", "--seconds"},
+        {noDisplay + "quorvane-workbench mines --seconds 2", "--seconds"},
+        {noDisplay + "quorvane-workbench contest --sprites 5", "--sprites"},
         {"quorvane-drive --app nowhere", "nowhere"},
         {"quorvane-drive --resources nowhere", "nowhere"},
         {without + "Res/Logo/logo.png" + drive, "Res/Logo/logo.png"},
@@ -51,6 +83,53 @@ TEST(Programs, EndWithOneLineThatNamesWhatIsWrong) {
         EXPECT_NE(outcome.status, 0) << command;
         EXPECT_THAT(Data::splitFields(outcome.errors, '\n'), testing::ElementsAre(testing::HasSubstr(named)))
             << command;
+    }
+}
+
+TEST(Programs, CheckEveryResourceBeforeTheyTouchASavedFile) {
+    struct Case {
+        const char* app;
+        std::string damage; ///< Run in a copy of the resource folder, whose files are links to the build's.
+        std::string named;
+    };
+    // `put FILE` replaces the link with what it reads once it has read all, and `without FILE PATTERN` with the
+    // lines that do not match.
+    const std::string tools = "put() { cat >\"$1.new\" && mv -f \"$1.new\" \"$1\"; }; "
+                              "without() { grep -v \"$2\" \"$1\" | put \"$1\"; }; ";
+    const std::vector<Case> cases{
+        {"game", "head -11 Properties/map-1.csv | put Properties/map-1.csv", "map-1.csv: it has no row 11"},
+        {"game", "head -21 Properties/fruit-1.csv | put Properties/fruit-1.csv", "fruit-1.csv: it has no row 21"},
+        {"game", "head -3 Properties/item-1.csv | put Properties/item-1.csv", "item-1.csv: it has no row 3"},
+        {"game", "sed '3s/.*/2,fruit,99,1/' Properties/mission-1.csv | put Properties/mission-1.csv",
+         "mission-1.csv, line 3: there is no fruit 99"},
+        {"game", "sed '2s/,21,0,21$/,99,0,21/' Properties/mob-1.csv | put Properties/mob-1.csv",
+         "mob-1.csv, line 2: there is no sprite mob99"},
+        {"game", "without Res/script-1.csv ^buytext", "script-1.csv: it has no text \"buytext\""},
+        {"game", "rm Res/Sounds/UIs/coin1.mp3", "Res/Sounds/UIs/coin1.mp3: the file is missing"},
+        {"game", "{ printf 'ID3\\4\\0\\0\\0\\0\\0\\0'; head -c 4000 /dev/urandom; } | put Res/Sounds/UIs/error1.mp3",
+         "Res/Sounds/UIs/error1.mp3: it is not an MP3 file"},
+        {"game", "echo not a font | put Fonts/1.ttf", "Fonts/1.ttf"},
+        {"game", "head -c 2000 Res/UIs/dpad.png | put Res/UIs/dpad.png", "Res/UIs/dpad.png"},
+        {"game", "head -c 2000 Res/Logo/logo.png | put Res/Logo/logo.png", "Res/Logo/logo.png"},
+        {"stages", "without Res/Stages/script-1.csv ^tutorial3", "it has no text \"tutorial3\""},
+        {"stages", "without Res/Stages/script-1.csv ^rateLater", "it has no text \"rateLater\""},
+        {"stages", "without Res/Stages/script-1.csv ^luck", "it has no text \"luck\""},
+        {"stages", "rm Res/Sounds/Arena/boost1.mp3", "Res/Sounds/Arena/boost1.mp3: the file is missing"},
+        {"stages", "rm Res/Stages/stageTile.png", "Res/Stages/stageTile.png: the file is missing"},
+        {"stages", "echo not a font | put Fonts/1.ttf", "Fonts/1.ttf"},
+    };
+    for (const auto& [app, damage, named] : cases) {
+        const std::string file = std::string(app) == "game" ? "gamefile.json" : "stagefile.json";
+        const std::string kept = R"({"level":20,"stage":2})";
+        const std::string command = fmt::format(
+            "cp -rs '{}' own && (cd own && {}{}) && mkdir saved && echo '{}' >saved/{} && "
+            "quorvane-drive --app {} --resources own --documents saved; status=$?; "
+            "[ \"$(ls saved)\" = {} ] && [ \"$(cat saved/{})\" = '{}' ] || echo a saved file was touched; exit $status",
+            support::resources().root().string(), tools, damage, kept, file, app, file, file, kept);
+        const support::Outcome outcome = runShell(command, "run 5200\nrun 60000\n");
+        EXPECT_NE(outcome.status, 0) << damage;
+        EXPECT_EQ(outcome.output, "") << damage;
+        EXPECT_THAT(Data::splitFields(outcome.errors, '\n'), testing::ElementsAre(testing::HasSubstr(named))) << damage;
     }
 }
 

@@ -102,8 +102,13 @@ void run(Harness& harness, Words& words) {
     const Millis time(words.number());
     const Millis step = words.hasMore() ? Millis(words.number()) : framePeriod;
     words.end();
+    // Beyond this a reply would not come within any wait that a script could sensibly make.
+    constexpr double mostFrames = 1e6;
     if (time < 0ms || step < 0.001ms) {
         throw std::invalid_argument("a time cannot be negative, and a step must be above 0");
+    }
+    if (time / step > mostFrames) {
+        throw std::invalid_argument("a run is at most 1000000 frames; take a longer step or several runs");
     }
     harness.run(time, step);
 }
@@ -165,6 +170,10 @@ std::string execute(Harness& harness, const std::string& line) {
     Words words(line);
     std::string command;
     try {
+        // It would end the words of an error message, and a file name, early.
+        if (line.find('\0') != std::string::npos) {
+            throw std::invalid_argument("a command cannot hold a NUL byte");
+        }
         command = words.word();
         act(harness, command, words);
     } catch (const ResourceError&) {

@@ -1,4 +1,5 @@
 #include "apps/Launcher.h"
+#include "shell/Data/Table.h"
 #include "workbench/Catalogue.h"
 #include "workbench/Swarm.h"
 
@@ -20,10 +21,27 @@ void declare(CLI::App& command, Options& options) {
     }
     command.add_option("scene", options.scene, "The scene to run; without one they are listed")
         ->check(CLI::IsMember(names));
-    command.add_option("--sprites", options.swarm.sprites, "swarm: how many sprites")->check(CLI::Range(0, 1'000'000));
-    command.add_option("--seconds", options.swarm.seconds, "swarm: close after this time")
-        ->check(CLI::NonNegativeNumber);
+    const std::vector<CLI::Option*> swarmOnly{
+        command.add_option("--sprites", options.swarm.sprites, "swarm: how many sprites")
+            ->check(CLI::Range(0, 1'000'000)),
+        command.add_option("--seconds", options.swarm.seconds, "swarm: close after this time")
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    constexpr double longest = 1e9;
+                    const std::optional<double> seconds = Data::parseNumber(text);
+                    const bool isTime = seconds && *seconds >= 0 && *seconds <= longest;
+                    return isTime ? std::string() : "\"" + text + "\" is not a number of seconds from 0 to 1e9";
+                },
+                "SECONDS")),
+    };
     apps::addWindowOptions(command, options.window);
+    command.final_callback([&options, swarmOnly] {
+        for (const CLI::Option* option : swarmOnly) {
+            if (option->count() > 0 && options.scene != "swarm") {
+                throw CLI::ValidationError(option->get_name(), "only the scene swarm takes it");
+            }
+        }
+    });
 }
 
 void run(const Options& options) {

@@ -1,10 +1,17 @@
 #include "apps/stages/Stages.h"
+#include "arena/GameUIs/Tutorial.h"
 #include "arena/Games/GameManager1.h"
 #include "arena/Sheets.h"
 #include "shell/Scenes/SceneShell.h"
 
 void apps::addArenaSheets() {
     arena::addSheets();
+}
+
+std::vector<std::string> apps::arenaTexts() {
+    std::vector<std::string> keys = GameUIs::Tutorial::textKeys();
+    keys.insert(keys.end(), {"tapToStart", "pauseContinue", "pauseYes", "pauseNo"});
+    return keys;
 }
 
 void apps::addArenaScene() {

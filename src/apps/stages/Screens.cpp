@@ -30,6 +30,11 @@ void apps::addScreenSheets() {
     Shops::addSheets();
 }
 
+std::vector<std::string> apps::screenTexts() {
+    // The shop's categories and its sell board, the stage board's labels and the rate prompt.
+    return {"hat", "cloak", "broom", "buy", "reward", "needs", "rateScript", "rateYes", "rateNo", "rateLater"};
+}
+
 void apps::addScreenScenes() {
     addScreen(Region::home, [](Group view) { return std::make_unique<Homes0::HomeManager>(newGroup(view)); });
     addScreen(Region::stage, makeWithStrip<Stages::StageManager>);

@@ -4,6 +4,8 @@
 #include "shell/Scenes/Logo.h"
 #include "stagekit/Services.h"
 
+#include <algorithm>
+
 namespace apps {
 
 shell::Program stages() {
@@ -17,9 +19,14 @@ shell::Program stages() {
 }
 
 void initStageServices() {
-    stagekit::initDataManager();
-    addArenaSheets();
-    addScreenSheets();
+    std::vector<std::string> texts = arenaTexts();
+    std::ranges::copy(screenTexts(), std::back_inserter(texts));
+    stagekit::initDataManager({.addSheets =
+                                   [] {
+                                       addArenaSheets();
+                                       addScreenSheets();
+                                   },
+                               .texts = texts});
 }
 
 } // namespace apps

@@ -2,6 +2,9 @@
 
 #include "shell/Program.h"
 
+#include <string>
+#include <vector>
+
 namespace apps {
 
 /// The stage design, from its logo on.
@@ -13,6 +16,9 @@ void initStageServices();
 void addArenaSheets();
 void addArenaScene();
 void addScreenSheets();
+/// The texts that the arena and the screens look up only as they show them.
+std::vector<std::string> arenaTexts();
+std::vector<std::string> screenTexts();
 /// The title, the stage select screen and the shop.
 void addScreenScenes();
 

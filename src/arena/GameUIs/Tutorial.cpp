@@ -17,6 +17,10 @@ bool endsCharacter(const std::string& text, std::size_t length) {
     return length == text.size() || !isContinuationByte(text[length]);
 }
 
+std::string textKey(int page) {
+    return "tutorial" + std::to_string(page);
+}
+
 } // namespace
 
 Tutorial::Tutorial(Commons::Screen& battle) : engine(battle), images(newGroup().setPosition(meta().centre())) {
@@ -30,10 +34,18 @@ Tutorial::~Tutorial() {
     images.remove();
 }
 
+std::vector<std::string> Tutorial::textKeys() {
+    std::vector<std::string> keys;
+    for (int page = 1; page <= pageCount; ++page) {
+        keys.push_back(textKey(page));
+    }
+    return keys;
+}
+
 void Tutorial::setStatus(int page) {
     isComplete = false;
     status = page;
-    script = shell::script("tutorial" + std::to_string(page));
+    script = shell::script(textKey(page));
     text.setText({});
     for (std::size_t length = 1; length <= script.size(); ++length) {
         if (endsCharacter(script, length)) {

@@ -16,6 +16,9 @@ public:
     /// For every touch while the battle is in "tutorial".
     bool touchListener(const platform::Touch& touch);
 
+    /// The texts of its pages.
+    static std::vector<std::string> textKeys();
+
 private:
     void setStatus(int page);
     void complete();

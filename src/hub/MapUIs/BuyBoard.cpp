@@ -19,7 +19,10 @@ BuyBoard::BuyBoard(Hub& hub) : Board("buy"), hub(hub) {
 
 void BuyBoard::pressButton(int index) {
     target = index;
-    if (index == yes && !Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo)) {
+    if (index == yes && !Data::canAdd(profile().coin(), cost)) {
+        // A video would be watched for coins that could not be counted.
+        meta().showError("coin");
+    } else if (index == yes && !Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo)) {
         meta().showError("ads");
     } else {
         setBoardVisible(false);

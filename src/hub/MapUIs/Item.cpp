@@ -28,7 +28,8 @@ Item::Item(Hub& hub, Info& info)
 }
 
 void Item::pressButton() {
-    if (hub.getStatus() != Hub::Status::doing || cost > hub.coin().target()) {
+    const int stock = user().games().*Data::GameRecord::item(info.index());
+    if (hub.getStatus() != Hub::Status::doing || cost > hub.coin().target() || !Data::canAdd(stock, 1)) {
         meta().showError("coin");
         return;
     }

@@ -90,10 +90,16 @@ void UnitTile::pressButton() {
         meta().showError("count");
         return;
     }
+    const int reward = properties().getProperty(kind, &FruitRow::reward);
+    // The fruit is kept rather than sold for coins that could not be counted.
+    if (!Data::canAdd(user().coin(), reward)) {
+        sounds().sound("error1");
+        return;
+    }
     user().addFruit(kind, -1);
     hub.guide().pressButton(id());
     showCount();
-    hub.coin().costCoin(-properties().getProperty(kind, &FruitRow::reward), "fruit", id());
+    hub.coin().costCoin(-reward, "fruit", id());
     hub.checkMission(MissionTarget::fruit, kind);
 }
 

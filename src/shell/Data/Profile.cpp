@@ -35,6 +35,10 @@ int addCapped(int value, int amount) {
         std::clamp<std::int64_t>(std::int64_t{value} + amount, -Value::wholeLimit, Value::wholeLimit));
 }
 
+bool canAdd(int value, int amount) {
+    return addCapped(value, amount) == std::int64_t{value} + amount;
+}
+
 Profile::Profile() {
     loadOptions();
     loadVersion();

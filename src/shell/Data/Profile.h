@@ -78,5 +78,7 @@ private:
 
 /// A sum that stops where a saved number does, and so never overflows.
 int addCapped(int value, int amount);
+/// Whether the whole amount can be added. An action whose gain would be cut short is refused instead.
+bool canAdd(int value, int amount);
 
 } // namespace Data

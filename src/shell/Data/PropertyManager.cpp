@@ -1,5 +1,7 @@
 #include "shell/Data/PropertyManager.h"
 
+#include "shell/Data/MetaManager.h"
+
 #include <algorithm>
 #include <fmt/core.h>
 
@@ -44,12 +46,19 @@ MapRow toMap(const Table::Row& row, const std::string& levelColumn, const Rows<M
     return map;
 }
 
-MissionRow toMission(const Table::Row& row) {
+/// A "mob" mission names the look of the mobs that count, the others a fruit kind or an item.
+MissionRow toMission(const Table::Row& row, const Rows<MobRow>& mobs) {
     constexpr std::array targets{MissionTarget::mob, MissionTarget::fruit, MissionTarget::item};
     const std::string& word = row.text("target");
     const auto* target = std::ranges::find(targets, word, nameOf);
     row.require(target != targets.end(), fmt::format("the target \"{}\" is unknown", word));
-    return {row.whole("level"), *target, row.whole("index"), row.count("count")};
+    const MissionRow mission{row.whole("level"), *target, row.whole("index"), row.count("count")};
+    const int index = mission.index;
+    const bool isKnown = *target == MissionTarget::mob     ? std::ranges::count(mobs, index, &MobRow::seq) > 0
+                         : *target == MissionTarget::fruit ? index >= 1 && index <= MetaManager::maxCounts.fruit
+                                                           : index >= 1 && index <= itemCount;
+    row.require(isKnown, fmt::format("there is no {} {}", word, index));
+    return mission;
 }
 
 FruitRow toFruit(const Table::Row& row) {
@@ -79,8 +88,14 @@ PropertyManager::Tables PropertyManager::load(platform::Resources& resources) {
     const Table item(resources, folder, "item", {"cost", "timegap"});
 
     const Rows<MobRow> mobRows(mob, [&](const Table::Row& row) { return toMob(row, mob.columns().back()); });
-    return {Rows<MapRow>(map, [&](const Table::Row& row) { return toMap(row, map.columns().front(), mobRows); }),
-            Rows<MissionRow>(mission, toMission), mobRows, Rows<FruitRow>(fruit, toFruit), Rows<ItemRow>(item, toItem)};
+    Tables tables{Rows<MapRow>(map, [&](const Table::Row& row) { return toMap(row, map.columns().front(), mobRows); }),
+                  Rows<MissionRow>(mission, [&](const Table::Row& row) { return toMission(row, mobRows); }), mobRows,
+                  Rows<FruitRow>(fruit, toFruit), Rows<ItemRow>(item, toItem)};
+    // Each is looked up by the player's level, the kinds opened and the items on sale.
+    std::get<Rows<MapRow>>(tables).requireRows(MetaManager::maxCounts.level, "level");
+    std::get<Rows<FruitRow>>(tables).requireRows(MetaManager::maxCounts.fruit, "fruit kind");
+    std::get<Rows<ItemRow>>(tables).requireRows(itemCount, "item");
+    return tables;
 }
 
 std::vector<MissionRow> PropertyManager::getMissions(int level) const {

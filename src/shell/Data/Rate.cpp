@@ -1,5 +1,7 @@
 #include "shell/Data/Rate.h"
 
+#include <algorithm>
+
 namespace Data {
 
 void Rate::choose(Choice choice) {
@@ -13,7 +15,9 @@ void Rate::choose(Choice choice) {
 
 Rate Rate::read(const platform::Value& stored) {
     const Rate first;
-    return {stored["count"].whole().value_or(first.count), stored["status"].text().value_or(first.status)};
+    // No choice counts further than the first start does.
+    return {std::min(stored["count"].whole().value_or(first.count), first.count),
+            stored["status"].text().value_or(first.status)};
 }
 
 platform::Value Rate::writtenOver(platform::Value stored) const {

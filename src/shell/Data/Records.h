@@ -51,6 +51,9 @@ struct FruitRow {
     int reward;
 };
 
+/// The battle's items, numbered from 1.
+inline constexpr int itemCount = 3;
+
 struct ItemRow {
     int cost;
     platform::Millis timegap; ///< How long one use lasts.

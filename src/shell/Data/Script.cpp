@@ -26,4 +26,12 @@ const std::string& Script::getText(std::string_view textKey, std::string_view la
     return row->second.find(lang)->second;
 }
 
+void Script::requireTexts(const std::vector<std::string>& textKeys) const {
+    for (const std::string& textKey : textKeys) {
+        for (const std::string_view lang : langs) {
+            getText(textKey, lang);
+        }
+    }
+}
+
 } // namespace Data

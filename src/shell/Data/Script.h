@@ -24,6 +24,8 @@ public:
 
     /// Throws `ResourceError` for a key that no table has.
     const std::string& getText(std::string_view textKey, std::string_view lang) const;
+    /// Throws as `getText` does unless every key has a text in every language.
+    void requireTexts(const std::vector<std::string>& textKeys) const;
 
 private:
     using ByLanguage = std::map<std::string, std::string, std::less<>>;

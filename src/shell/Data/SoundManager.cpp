@@ -10,7 +10,6 @@ using namespace platform;
 
 SoundManager::SoundManager() {
     constexpr int reservedChannels = 5;
-    refreshOption();
     host().audio.reserveChannels(reservedChannels);
     addGroup("Games", {{"frozen"}, {"unfrozen"}, {"fruit", 2}, {"collide"}, {"shot", 2}});
     addGroup("UIs", {{"button", 3},

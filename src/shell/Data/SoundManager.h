@@ -23,7 +23,8 @@ public:
         int first = 1; ///< Above 1 when the earlier keys are in another group.
     };
 
-    /// Loads the main game's sounds.
+    /// Loads the main game's sounds. It may be made before the player's options are read, so it stays silent
+    /// until `refreshOption`.
     SoundManager();
 
     /// Plays `loops` + 1 times. Returns the channel that it found, or -1 when it was given one or nothing plays.

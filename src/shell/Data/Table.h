@@ -91,6 +91,21 @@ public:
     }
 
     int size() const { return static_cast<int>(records.size()); }
+
+    /// Ends the start unless there is a row for each number from 1 to `count`; `what` names one of them.
+    void requireRows(int count, std::string_view what) const {
+        if (size() < count) {
+            throw platform::ResourceError(path + ": it has no row " + std::to_string(size() + 1) + ", and " +
+                                          std::to_string(count) + " " + std::string(what) + "s need one each");
+        }
+    }
+
+    /// Ends the start with `fault`, naming the line of row `number`.
+    [[noreturn]] void fail(int number, const std::string& fault) const {
+        // Rows follow the header, and no line is blank.
+        throw platform::ResourceError(path + ", line " + std::to_string(number + 1) + ": " + fault);
+    }
+
     auto begin() const { return records.begin(); }
     auto end() const { return records.end(); }
 

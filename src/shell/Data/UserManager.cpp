@@ -17,18 +17,30 @@ constexpr const char* fruitFile = "fruitfile.json";
 constexpr const char* missionFile = "missionfile.json";
 constexpr int fruitKinds = MetaManager::maxCounts.fruit;
 
-constexpr std::array<std::pair<const char*, GameRecord::Field>, 11> gameFields{{
-    {"coin", &GameRecord::coin},
-    {"level", &GameRecord::level},
-    {"fruit", &GameRecord::fruit},
-    {"item1", &GameRecord::item1},
-    {"item2", &GameRecord::item2},
-    {"item3", &GameRecord::item3},
-    {"tutorial", &GameRecord::tutorial},
-    {"adsCount", &GameRecord::adsCount},
-    {"gameCount", &GameRecord::gameCount},
-    {"star", &GameRecord::star},
-    {"score", &GameRecord::score},
+constexpr int most = Value::wholeLimit;
+constexpr int lastGuideStep = 4;
+
+/// A stored total outside its range could not have been reached in play, so it is brought back into it.
+struct GameField {
+    const char* name;
+    GameRecord::Field field;
+    int lowest;
+    int highest;
+};
+
+// Battles go on counting down while no interstitial can be shown, so the ad countdown has no floor.
+constexpr std::array<GameField, 11> gameFields{{
+    {"coin", &GameRecord::coin, 0, most},
+    {"level", &GameRecord::level, 1, MetaManager::maxCounts.level},
+    {"fruit", &GameRecord::fruit, GameRecord{}.fruit, fruitKinds},
+    {"item1", &GameRecord::item1, 0, most},
+    {"item2", &GameRecord::item2, 0, most},
+    {"item3", &GameRecord::item3, 0, most},
+    {"tutorial", &GameRecord::tutorial, 1, lastGuideStep},
+    {"adsCount", &GameRecord::adsCount, -most, GameRecord{}.adsCount},
+    {"gameCount", &GameRecord::gameCount, 0, most},
+    {"star", &GameRecord::star, 0, most},
+    {"score", &GameRecord::score, 0, most},
 }};
 
 bool isSameMission(const Value& stored, const MissionEntry& mission) {
@@ -66,8 +78,8 @@ void UserManager::addCoin(int amount, const std::string& itemType, const std::st
 }
 
 int UserManager::startGame() {
-    --record.adsCount;
-    ++record.gameCount;
+    record.adsCount = addCapped(record.adsCount, -1);
+    record.gameCount = addCapped(record.gameCount, 1);
     saveGames();
     return record.level;
 }
@@ -131,20 +143,17 @@ void UserManager::addMission(int number, int amount) {
 }
 
 void UserManager::loadGames() {
-    const int alwaysOpen = record.fruit;
     storedGames = host().store.load(gameFile, Shape::record).value_or(Value());
-    for (const auto& [name, field] : gameFields) {
-        record.*field = storedGames[name].whole().value_or(record.*field);
+    for (const auto& [name, field, lowest, highest] : gameFields) {
+        record.*field = std::clamp(storedGames[name].whole().value_or(record.*field), lowest, highest);
     }
     record.rate = Rate::read(storedGames["rate"]);
-    record.level = std::clamp(record.level, 1, MetaManager::maxCounts.level);
-    record.fruit = std::clamp(record.fruit, alwaysOpen, fruitKinds);
 }
 
 void UserManager::loadFruits() {
     const Value stored = host().store.load(fruitFile, Shape::array).value_or(Value());
     for (const Value& stock : stored.items()) {
-        fruits.push_back(stock.whole().value_or(lockedFruit));
+        fruits.push_back(std::max(stock.whole().value_or(lockedFruit), lockedFruit));
     }
     fruits.resize(std::max<std::size_t>(fruits.size(), fruitKinds), lockedFruit);
 }
@@ -167,7 +176,7 @@ void UserManager::loadMissions() {
     if (std::ranges::equal(stored.items(), goals, isSameMission)) {
         storedMissions = stored.items();
         for (std::size_t place = 0; place < goals.size(); ++place) {
-            goals[place].count = storedMissions[place]["count"].whole().value_or(0);
+            goals[place].count = std::max(storedMissions[place]["count"].whole().value_or(0), 0);
         }
     }
 }
@@ -181,8 +190,8 @@ void UserManager::startMissions() {
 }
 
 void UserManager::saveGames() {
-    for (const auto& [name, field] : gameFields) {
-        storedGames.set(name, record.*field);
+    for (const GameField& each : gameFields) {
+        storedGames.set(each.name, record.*each.field);
     }
     storedGames.set("rate", record.rate.writtenOver(storedGames["rate"]));
     host().store.save(gameFile, storedGames);

@@ -21,9 +21,6 @@ constexpr int levelUpStep = 9;
 constexpr int dressedStep = 6;
 constexpr int shopButtonsStep = 8;
 
-/// A new player gets a longer run before the first interstitial.
-constexpr int battlesWithoutAds = 10;
-
 bool isAllPurchased() {
     return std::ranges::all_of(Data::costumeParts,
                                [](Data::Part part) { return record().isOwned(part, Data::StageRecord::starterItem); });
@@ -42,6 +39,18 @@ const std::vector<Tutorial0::Step>& Tutorial0::steps(Region region) {
          Text{"start"}},
     }};
     return byRegion.at(static_cast<std::size_t>(region));
+}
+
+std::vector<std::string> Tutorial0::textKeys() {
+    std::vector<std::string> keys;
+    for (const Region region : {Region::home, Region::stage, Region::shop, Region::game}) {
+        for (const Step& step : steps(region)) {
+            if (const auto* text = std::get_if<Text>(&step)) {
+                keys.emplace_back(text->key);
+            }
+        }
+    }
+    return keys;
 }
 
 Tutorial0::Tutorial0() : figure([this] { isWaiting = true; }) {}
@@ -78,7 +87,7 @@ void Tutorial0::checkTutorial() {
     }
     startAt(isNew ? firstStep : levelUpStep);
     if (region == Region::home) {
-        record().resetAdsCount(battlesWithoutAds);
+        record().resetAdsCount(Data::StageRecord::newPlayerAdsCount);
     }
     engine.setStatus(Status::tutorial);
 }

@@ -24,6 +24,9 @@ public:
     /// For every touch while the screen is in one of the guide's statuses.
     bool touchListener(const platform::Touch& touch);
 
+    /// The texts of all its steps on every screen.
+    static std::vector<std::string> textKeys();
+
 private:
     /// Waits for a tap anywhere.
     struct Text {

@@ -143,9 +143,11 @@ void StageRecord::loadGame() {
     record.rate = Rate::read(game["rate"]);
     record.isFirst = game["isFirst"].flag().value_or(record.isFirst);
 
+    // Totals that play could not have reached are brought back into range.
     record.stage = std::clamp(record.stage, 1, tables().stageCount());
     record.star = std::max(record.star, 0);
     record.coin = std::max(record.coin, 0);
+    record.adsCount = std::min(record.adsCount, newPlayerAdsCount);
 }
 
 /// What is worn counts as owned, and something that is owned is worn. The guide would otherwise wait for the
@@ -154,7 +156,7 @@ void StageRecord::loadItems(Part part) {
     const int count = tables().itemCount(part);
     std::vector<int>& statuses = items[part];
     for (const Value& status : stored["items"][nameOf(part)].items()) {
-        statuses.push_back(status.whole().value_or(locked));
+        statuses.push_back(std::clamp(status.whole().value_or(locked), locked, owned));
     }
     statuses.resize(std::max<std::size_t>(statuses.size(), count), locked);
 

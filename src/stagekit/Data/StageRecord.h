@@ -24,6 +24,8 @@ public:
     static constexpr int noItem = 0;
     /// The item of each kind that the guide has a new player buy.
     static constexpr int starterItem = 1;
+    /// A new player gets a longer run before the first interstitial; no countdown is longer.
+    static constexpr int newPlayerAdsCount = 10;
 
     StageRecord();
 

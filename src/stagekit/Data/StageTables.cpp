@@ -94,9 +94,9 @@ StageTables::StageTables(Resources& resources)
       broomCosts(loadCosts(resources, Part::broom)),
       cloakColors(load(resources, "cloak", {"c1", "c2", "c3"}, toColor)) {
     // A mob without a text for its name throws here.
-    for (const ArenaMobRow& row : mobs) {
-        getText(row.name, langs.front());
-    }
+    std::vector<std::string> names;
+    std::ranges::transform(mobs, std::back_inserter(names), &ArenaMobRow::name);
+    requireTexts(names);
 }
 
 std::vector<BlockRow> StageTables::blocks(int layout) const {

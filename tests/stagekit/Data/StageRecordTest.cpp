@@ -47,6 +47,26 @@ TEST(StageRecord, PurchaseIsReportedOnceAndSurvivesAKillInTheShop) {
     EXPECT_EQ(saved["user"]["item"]["hat"], 1);
 }
 
+TEST(StageRecord, BringsImpossibleTotalsBackIntoRangeAndSavesThem) {
+    const WidgetBench play(R"({"game": {"stage": -2, "star": -3, "coin": -50, "adsCount": 5000,
+        "rate": {"count": 80, "status": "yet"}}, "items": {"hat": [7, -4, 0], "cloak": [1e20], "broom": [-1e20]}})");
+    const platform::Value saved = play.saved(WidgetBench::recordFile);
+    const platform::Value& game = saved["game"];
+    EXPECT_EQ(game["stage"], 1);
+    EXPECT_EQ(game["star"], 0);
+    EXPECT_EQ(game["adsCount"], Data::StageRecord::newPlayerAdsCount);
+    EXPECT_EQ(game["rate"]["count"], 6);
+    // The hat and the cloak that are owned are worn, so only the broom remains to be paid for.
+    EXPECT_EQ(game["coin"], stagekit::tables().cost(Part::broom, 1));
+    const auto firstThree = [&](const char* part) {
+        const auto& statuses = saved["items"][part].items();
+        return platform::Value::Array(statuses.begin(), statuses.begin() + 3);
+    };
+    EXPECT_EQ(firstThree("hat"), (platform::Value::Array{1, -1, 0}));
+    EXPECT_EQ(firstThree("cloak"), (platform::Value::Array{1, -1, -1}));
+    EXPECT_EQ(firstThree("broom"), (platform::Value::Array{-1, -1, -1}));
+}
+
 TEST(StageRecord, LeavingTheShopWearsOnlyWhatIsOwned) {
     WidgetBench play(R"({"game": {"coin": 5000}})");
     record().purchase(Part::hat, 1);
