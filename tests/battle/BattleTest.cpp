@@ -84,7 +84,9 @@ public:
     /// Whatever stays on the screen once the hub has come, but for the battle's ground behind it.
     std::size_t runToHub() {
         runToScene("Scenes.Map");
-        run(500ms);
+        run(400ms);
+        EXPECT_GT(look().animationCount, 0U) << "the cross-fade takes half a second";
+        run(100ms);
         EXPECT_EQ(look().animationCount, 0U);
         return look().objects.size() - 1;
     }

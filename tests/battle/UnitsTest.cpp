@@ -379,6 +379,14 @@ TEST(ResultPhase, AFruitThatMeetsTheStandingCharacterIsCaughtAtOnce) {
     EXPECT_TRUE(arena.units.getFruits().empty());
     EXPECT_EQ(arena.caught, std::vector{4});
     EXPECT_EQ(arena.play.takeSounds(), Strings{"fruit1"});
+
+    // Its picture flies up off the arena.
+    double highest = arena.user().position().y;
+    while (const auto flying = arena.play.look().sprite("fruit4")) {
+        highest = std::min(highest, flying->at().y);
+        arena.play.run(Arena::frame);
+    }
+    EXPECT_LT(highest, arena.map.pos.map.top() + 100);
 }
 
 } // namespace
