@@ -333,6 +333,18 @@ TEST(Battle, ThePadSteersFromLeavingItsDeadZoneUntilAnyFingerLifts) {
     EXPECT_FALSE(battle.isBoardUp()) << "the finger slid off the button";
 }
 
+TEST(Battle, BlackBarsCoverTheMarginsThatTheArenasTilesDoNotReach) {
+    Battle battle({.safe = Size{1136, 400}});
+    battle.runToPlay();
+    std::vector<Box> bars;
+    for (const drive::Seen& seen : battle.look().objects) {
+        if (seen.kind == "rect" && seen.box.width == 1136 && seen.box.height < 640) {
+            bars.push_back(seen.box);
+        }
+    }
+    EXPECT_EQ(bars, (std::vector<Box>{{320, 16, 1136, 32}, {320, 624, 1136, 32}}));
+}
+
 TEST(Battle, AFingerThatSteersAsTheResultPhaseBeginsGoesOnSteering) {
     Battle battle;
     battle.runToPlay();

@@ -382,10 +382,13 @@ TEST(ResultPhase, AFruitThatMeetsTheStandingCharacterIsCaughtAtOnce) {
 
     // Its picture flies up off the arena.
     double highest = arena.user().position().y;
-    while (const auto flying = arena.play.look().sprite("fruit4")) {
-        highest = std::min(highest, flying->at().y);
+    for (int frame = 0; frame < 10; ++frame) {
+        if (const auto flying = arena.play.look().sprite("fruit4")) {
+            highest = std::min(highest, flying->at().y);
+        }
         arena.play.run(Arena::frame);
     }
+    EXPECT_FALSE(arena.play.look().sprite("fruit4"));
     EXPECT_LT(highest, arena.map.pos.map.top() + 100);
 }
 
