@@ -257,11 +257,22 @@ TEST(Battle, AnItemIsPaidAtOnceAndRunsForItsTimeOfPlay) {
     EXPECT_EQ(countBy(bases.front()), "0");
     EXPECT_EQ(countBy(bases.back()), "1");
 
+    // The running item's picture blinks once a second.
+    const Millis tapped = battle.time();
+    std::vector<std::pair<double, Millis>> faintest;
+    while (battle.time() < tapped + 1000ms) {
+        const auto item = battle.look().sprite("item3");
+        faintest.emplace_back(item ? item->alpha : 0, battle.time() - tapped);
+        battle.run(framePeriod);
+    }
+    EXPECT_NEAR(std::ranges::min(faintest).second.count(), 500, 20);
+    const Millis played = battle.time() - tapped;
+
     const Millis use = shell::properties().getProperty(3, &Data::ItemRow::timegap);
     battle.key("q");
     battle.run(2 * use);
     battle.key("a");
-    battle.run(use - 50ms);
+    battle.run(use - played - 50ms);
     EXPECT_TRUE(battle.look().picture("Res/UIs/range.png"));
     battle.run(100ms);
     EXPECT_FALSE(battle.look().picture("Res/UIs/range.png"));
