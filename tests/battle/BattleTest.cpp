@@ -189,8 +189,11 @@ TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
         battle.run(300ms * (round + 1));
         battle.up(Battle::thumb);
         battle.pause();
+        // A coin flow still queued goes to the analytics as the battle ends.
+        battle.dispatch([] { shell::user().addSend({.amount = 5, .currency = "coin", .itemType = "test"}); });
         battle.tapSprite("no");
         EXPECT_EQ(battle.runToHub(), 0U);
+        EXPECT_THAT(battle.take("resource"), ElementsAre(testing::HasSubstr("test")));
         objectCounts.push_back(battle.look().objectCount);
         battle.enter();
         EXPECT_EQ(battle.look().sprites("user").size() + battle.look().spritesStarting("mob").size(), 3U);
