@@ -251,11 +251,11 @@ TEST(Battle, AnItemIsPaidAtOnceAndRunsForItsTimeOfPlay) {
     EXPECT_EQ(battle.saved("gamefile.json")["item1"], Value(0));
     EXPECT_EQ(battle.saved("gamefile.json")["item3"], Value(1));
     const auto countBy = [&](Point base) {
-        const auto texts = battle.look().objects;
-        const auto count = std::ranges::find_if(texts, [&](const drive::Seen& seen) {
+        const auto objects = battle.look().objects;
+        const auto count = std::ranges::find_if(objects, [&](const drive::Seen& seen) {
             return seen.kind == "text" && distance(seen.at(), base + Point{12, 12}) < 4;
         });
-        return count == texts.end() ? "none" : count->text;
+        return count == objects.end() ? "none" : count->text;
     };
     EXPECT_EQ(countBy(bases.front()), "0");
     EXPECT_EQ(countBy(bases.back()), "1");
