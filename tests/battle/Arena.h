@@ -56,15 +56,22 @@ struct Arena : Games::Scorekeeper {
     Units::User& user() const { return units.getUser(); }
     std::size_t shown(std::string_view sequence) const { return play.look().sprites(sequence).size(); }
 
-    void setFrozenCount(int count) override { frozenCount = count; }
-    bool isAllFrozen() const override { return false; }
-    void addResult(int /*kind*/) override {}
+    /// As the score does, it takes the number of mobs with each count.
+    void setFrozenCount(int count) override {
+        frozenCount = count;
+        mobCount = static_cast<int>(units.getMobs().size());
+    }
+    bool isAllFrozen() const override { return frozenCount == mobCount; }
+    void addResult(int kind) override { caught.push_back(kind); }
 
     Play play;
     Games::MapManager map{platform::newGroup()};
     Games::Pad pad;
     Games::UnitManager units{map, pad, *this};
     int frozenCount = 0;
+    int mobCount = 0;
+    /// The kinds of the fruit caught, in turn.
+    std::vector<int> caught;
 };
 
 } // namespace support

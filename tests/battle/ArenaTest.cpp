@@ -42,20 +42,54 @@ TEST(Arena, BlocksNeverCutItApartNorCrowdTheStart) {
     }
 }
 
+TEST(Arena, EachBattleDrawsItsBlocksAndMobsFromTheLevelsRanges) {
+    Arena arena;
+    const Data::MapRow level{.seq = 3, .blockCount = {10, 14}, .mobCount = {2, 4}, .mobs = {21, 22, 31, 4}};
+    std::set<std::size_t> blockCounts;
+    std::set<std::size_t> mobCounts;
+    std::set<std::string> kinds;
+    for (int round = 0; round < 60; ++round) {
+        arena.units.endPlay();
+        arena.map.startPlay(level);
+        arena.units.startPlay(level);
+        blockCounts.insert(
+            std::ranges::count_if(allCells(), [&](Cell cell) { return arena.map.maps().isBlock(cell); }));
+        mobCounts.insert(arena.units.getMobs().size());
+        for (const drive::Seen& mob : arena.play.look().spritesStarting("mob")) {
+            kinds.insert(mob.sequence);
+        }
+    }
+    EXPECT_EQ(mobCounts, (std::set<std::size_t>{2, 3, 4}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"mob21", "mob22", "mob31", "mob4"}));
+    EXPECT_EQ(*blockCounts.rbegin(), 14U);
+    EXPECT_LE(*blockCounts.begin(), 11U);
+
+    // Each id makes the kind of mob that its row's class names: along the axes, or the diagonals.
+    for (const auto& [id, offset] : {std::pair{22, 0.0}, {31, 45.0}}) {
+        arena.units.endPlay();
+        arena.units.startPlay({.mobCount = {3, 3}, .mobs = {id}});
+        for (const auto& mob : arena.units.getMobs()) {
+            EXPECT_NEAR(std::remainder(degrees(mob->heading()) - offset, 90), 0, 1e-9) << id;
+        }
+    }
+}
+
 TEST(Arena, TheCameraFollowsUpToTheEdges) {
     struct Case {
         Size screen;
         Point head;
         Point shownAt;
+        std::optional<Size> safe = std::nullopt;
     };
     const Case cases[] = {
         {{1136, 640}, {350, 250}, {320, 320}},
         {{1136, 640}, {-288, -96}, {-248, 0}}, // The arena's corner stops at the screen's.
         {{1136, 640}, {928, 736}, {888, 640}},
-        {{1024, 768}, {330, 100}, {320, 100}}, // Here its whole height fits.
+        {{1024, 768}, {330, 100}, {320, 100}},                  // Here its whole height fits.
+        {{1136, 640}, {928, 736}, {888, 640}, Size{1136, 600}}, // Up and down the screen counts, not the safe area.
     };
-    for (const auto& [screen, head, shownAt] : cases) {
-        Arena arena({}, {.size = screen});
+    for (const auto& [screen, head, shownAt, safe] : cases) {
+        Arena arena({}, {.size = screen, .safe = safe});
         arena.map.update(head);
         EXPECT_EQ(arena.map.group.localToContent(head), shownAt);
     }

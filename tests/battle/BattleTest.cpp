@@ -45,8 +45,9 @@ public:
 
     Point hero() const { return look().sprite("user").value().at(); }
 
-    /// Steers for the nearest sprite of a family that is not in ice, until a sound is heard.
-    void chaseUntil(std::string_view prefix, const std::string& sound) {
+    /// Steers for the nearest sprite of a family that is not in ice, until a sound is heard. The finger stays down
+    /// when asked to.
+    void chaseUntil(std::string_view prefix, const std::string& sound, bool isLifted = true) {
         down(thumb);
         const auto step = [&] {
             const drive::Look seen = look();
@@ -65,8 +66,13 @@ public:
             return hears(sound);
         };
         EXPECT_TRUE(runUntil(step)) << "never heard " << sound;
-        up(thumb);
+        if (isLifted) {
+            up(thumb);
+        }
     }
+
+    /// Where the character is in the arena, which moves under the camera.
+    Point heroInArena() const { return hero() - look().objects.at(1).at(); }
 
     void pause() {
         tapSprite("pause");
@@ -78,7 +84,9 @@ public:
     /// Whatever stays on the screen once the hub has come, but for the battle's ground behind it.
     std::size_t runToHub() {
         runToScene("Scenes.Map");
-        run(500ms);
+        run(400ms);
+        EXPECT_GT(look().animationCount, 0U) << "the cross-fade takes half a second";
+        run(100ms);
         EXPECT_EQ(look().animationCount, 0U);
         return look().objects.size() - 1;
     }
@@ -101,10 +109,18 @@ private:
 };
 
 TEST(Battle, AFullFreezeGivesFruitThatIsSavedAndTallied) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
-        Battle battle({.size = screen});
+    for (const auto& [screen, language] : {std::pair{Size{1136, 640}, "en"}, {Size{1024, 768}, "ko"}}) {
+        Battle battle({.size = screen, .language = language});
         EXPECT_TRUE(battle.look().text("0/2"));
         EXPECT_TRUE(battle.hears("startGame1"));
+        const Millis ready = battle.time();
+        battle.run(1000ms);
+        const std::string banner = language == std::string("en") ? "introEN" : "introKO";
+        const drive::Seen intro = battle.look().sprite(banner).value();
+        EXPECT_NEAR(intro.at().x, shell::meta().x0, 5) << "half way across";
+        EXPECT_NEAR(intro.box.height, 12 * shell::meta().tileSize, 1e-6);
+        battle.runToSprite("pause");
+        EXPECT_NEAR((battle.time() - ready).count(), 2000, 40) << "the banner's time";
         battle.runToPlay();
 
         battle.chaseUntil("mob", "result1");
@@ -140,6 +156,8 @@ TEST(Battle, TheTimeRunsOutAfterThreeWarningsAndADueInterstitialShows) {
     for (const int number : {3, 2, 1}) {
         battle.runToSound("warning1");
         EXPECT_EQ(battle.look().picture("Res/UIs/warn.png").value().frame, number);
+        EXPECT_NEAR((battle.time() - start).count(), (length - 1030ms - number * 1s).count(), 40) << number;
+        EXPECT_TRUE(battle.look().text("0:0" + std::to_string(number + 1))) << "rounded down";
     }
     battle.runToSound("result1");
     EXPECT_NEAR((battle.time() - start).count(), (length - 1s).count(), 40);
@@ -171,8 +189,11 @@ TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
         battle.run(300ms * (round + 1));
         battle.up(Battle::thumb);
         battle.pause();
+        // A coin flow still queued goes to the analytics as the battle ends.
+        battle.dispatch([] { shell::user().addSend({.amount = 5, .currency = "coin", .itemType = "test"}); });
         battle.tapSprite("no");
         EXPECT_EQ(battle.runToHub(), 0U);
+        EXPECT_THAT(battle.take("resource"), ElementsAre(testing::HasSubstr("test")));
         objectCounts.push_back(battle.look().objectCount);
         battle.enter();
         EXPECT_EQ(battle.look().sprites("user").size() + battle.look().spritesStarting("mob").size(), 3U);
@@ -207,8 +228,20 @@ TEST(Battle, AnItemIsPaidAtOnceAndRunsForItsTimeOfPlay) {
     Battle battle({}, {{"gamefile.json", R"({"item1": 0, "item3": 2})"}});
     battle.runToSprite("item3");
     battle.takeEvents();
-    battle.tapSprite("item3");
-    EXPECT_THAT(battle.takeSounds(), IsEmpty()) << "not yet ready for taps";
+    // On an arc about the lower right corner, with half the arena showing through.
+    std::vector<Point> bases;
+    for (const drive::Seen& base : battle.look().sprites("base")) {
+        bases.push_back(base.at());
+        EXPECT_EQ(base.alpha, 0.5);
+    }
+    std::ranges::sort(bases, {}, &Point::x);
+    EXPECT_EQ(bases, (std::vector<Point>{{600, 544}, {648, 400}, {792, 352}}));
+
+    for (const auto& [wait, sounds] : {std::pair{0ms, 0U}, {960ms, 0U}, {60ms, 1U}}) {
+        battle.run(wait);
+        battle.tapSprite("item1");
+        EXPECT_EQ(battle.takeSounds().size(), sounds) << "taps count a second after the buttons show";
+    }
     battle.runToPlay();
 
     battle.tapSprite("item1");
@@ -217,12 +250,32 @@ TEST(Battle, AnItemIsPaidAtOnceAndRunsForItsTimeOfPlay) {
     EXPECT_THAT(battle.takeSounds(), ElementsAre("error1", "button3", "error1"));
     EXPECT_EQ(battle.saved("gamefile.json")["item1"], Value(0));
     EXPECT_EQ(battle.saved("gamefile.json")["item3"], Value(1));
+    const auto countBy = [&](Point base) {
+        const auto objects = battle.look().objects;
+        const auto count = std::ranges::find_if(objects, [&](const drive::Seen& seen) {
+            return seen.kind == "text" && distance(seen.at(), base + Point{12, 12}) < 4;
+        });
+        return count == objects.end() ? "none" : count->text;
+    };
+    EXPECT_EQ(countBy(bases.front()), "0");
+    EXPECT_EQ(countBy(bases.back()), "1");
+
+    // The running item's picture blinks once a second.
+    const Millis tapped = battle.time();
+    std::vector<std::pair<double, Millis>> faintest;
+    while (battle.time() < tapped + 1000ms) {
+        const auto item = battle.look().sprite("item3");
+        faintest.emplace_back(item ? item->alpha : 0, battle.time() - tapped);
+        battle.run(framePeriod);
+    }
+    EXPECT_NEAR(std::ranges::min(faintest).second.count(), 500, 20);
+    const Millis played = battle.time() - tapped;
 
     const Millis use = shell::properties().getProperty(3, &Data::ItemRow::timegap);
     battle.key("q");
     battle.run(2 * use);
     battle.key("a");
-    battle.run(use - 50ms);
+    battle.run(use - played - 50ms);
     EXPECT_TRUE(battle.look().picture("Res/UIs/range.png"));
     battle.run(100ms);
     EXPECT_FALSE(battle.look().picture("Res/UIs/range.png"));
@@ -263,9 +316,11 @@ TEST(Battle, ThePadSteersFromLeavingItsDeadZoneUntilAnyFingerLifts) {
     };
 
     steer(20);
-    EXPECT_TRUE(battle.look().sprite("dpad"));
+    EXPECT_EQ(battle.look().sprite("dpad").value().at(), Battle::thumb);
+    EXPECT_EQ(battle.look().sprite("cursor").value().at(), Battle::thumb);
     EXPECT_FALSE(isWalking());
     battle.move(Battle::thumb + Point{0, 30});
+    EXPECT_EQ(battle.look().sprite("cursor").value().at(), (Battle::thumb + Point{0, 24})) << "held at the rim";
     battle.move(Battle::thumb);
     EXPECT_TRUE(isWalking());
     battle.tap({300, 300}, 2);
@@ -277,12 +332,49 @@ TEST(Battle, ThePadSteersFromLeavingItsDeadZoneUntilAnyFingerLifts) {
     battle.system();
     EXPECT_FALSE(isWalking());
 
+    // The item buttons' areas do not steer, not even beyond their pictures.
+    const Point item = battle.look().sprite("base").value().at();
+    battle.down(item + Point{0, 40});
+    battle.move(item);
+    EXPECT_FALSE(isWalking());
+    battle.up(item);
+
     const Point pause = battle.look().sprite("pause").value().at();
     battle.down(pause);
     battle.move(Battle::thumb);
     battle.move(pause);
     battle.up(pause);
     EXPECT_FALSE(battle.isBoardUp()) << "the finger slid off the button";
+}
+
+TEST(Battle, BlackBarsCoverTheMarginsThatTheArenasTilesDoNotReach) {
+    Battle battle({.safe = Size{1136, 400}});
+    battle.runToPlay();
+    std::vector<Box> bars;
+    for (const drive::Seen& seen : battle.look().objects) {
+        if (seen.kind == "rect" && seen.box.width == 1136 && seen.box.height < 640) {
+            bars.push_back(seen.box);
+        }
+    }
+    EXPECT_EQ(bars, (std::vector<Box>{{320, 16, 1136, 32}, {320, 624, 1136, 32}}));
+}
+
+TEST(Battle, AFingerThatSteersAsTheResultPhaseBeginsGoesOnSteering) {
+    Battle battle;
+    battle.runToPlay();
+    battle.chaseUntil("mob", "result1", false);
+    const Point before = battle.heroInArena();
+    battle.run(100ms);
+    EXPECT_GT(distance(battle.heroInArena(), before), 20);
+    EXPECT_TRUE(battle.look().sprite("dpad"));
+    battle.up(Battle::thumb);
+    const Point stopped = battle.heroInArena();
+    battle.run(100ms);
+    EXPECT_EQ(battle.heroInArena(), stopped);
+
+    battle.down(Battle::thumb);
+    battle.runToSound("endResult1");
+    EXPECT_FALSE(battle.look().sprite("dpad")) << "the tally hides it";
 }
 
 TEST(Battle, AFingerLiftedFromThePauseButtonInTheResultPhaseDoesNotPause) {

@@ -125,6 +125,7 @@ TEST(FixedMobs, TheRowlessMobTurnsOnlyAtTheEdgesAndIgnoresTheSlowingItem) {
         if (mob.heading() != before) {
             ++turns;
             EXPECT_NEAR(std::remainder(degrees(mob.heading()), 90), 0, 1e-9);
+            EXPECT_NEAR(std::remainder(degrees(mob.heading() - before) + 90, 180), 0, 1e-9) << "a right angle";
             EXPECT_FALSE((Box{map.x, map.y, map.width - 49, map.height - 49}.contains(mob.position())));
         }
     }

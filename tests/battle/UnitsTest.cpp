@@ -3,6 +3,9 @@
 #include "battle/Units/Mob4.h"
 
 #include <gmock/gmock.h>
+#include <map>
+#include <ranges>
+#include <set>
 
 namespace {
 
@@ -45,6 +48,8 @@ TEST(Mobs, EachKindKeepsToItsHeadings) {
 
     const auto loose = headingsOf<Mob1>();
     EXPECT_LT(std::ranges::count_if(loose, onMultiplesOf(45)), std::ssize(loose) / 5);
+    const auto offset = [](double angle) { return std::abs(std::remainder(angle, 45)); };
+    EXPECT_GT(std::ranges::max(loose | std::views::transform(offset)), 20) << "up to 24 degrees off";
 
     const auto exact = headingsOf<Mob4>();
     EXPECT_FALSE(isMultiple(exact.front(), 45)) << "it sets off like a wandering mob";
@@ -59,6 +64,7 @@ TEST(Mobs, OneThatNothingStopsWrapsAndTurnsAfterTwoToTenCells) {
 
     int wraps = 0;
     int cells = 0;
+    std::set<int> runs;
     for (int frame = 0; frame < 20000; ++frame) {
         const auto [before, cell, heading] = std::tuple(mob.position(), mob.cell(), mob.heading());
         mob.update(Arena::frame);
@@ -66,10 +72,12 @@ TEST(Mobs, OneThatNothingStopsWrapsAndTurnsAfterTwoToTenCells) {
         cells += mob.cell() != cell ? 1 : 0;
         if (mob.heading() != heading) {
             ASSERT_TRUE(isMultiple(degrees(mob.heading() - heading) + 90, 180)) << "not a right angle";
-            ASSERT_THAT(std::exchange(cells, 0), testing::AllOf(testing::Ge(2), testing::Le(10)));
+            runs.insert(std::exchange(cells, 0));
         }
     }
     EXPECT_GT(wraps, 0);
+    EXPECT_EQ(*runs.begin(), 2);
+    EXPECT_EQ(*runs.rbegin(), 10);
 }
 
 TEST(Mobs, AShieldComesAndGoesAndKeepsOffTheTouchButNotTheZone) {
@@ -95,6 +103,8 @@ TEST(Mobs, AShieldComesAndGoesAndKeepsOffTheTouchButNotTheZone) {
     arena.steer({1, 0});
     arena.run(140ms);
     EXPECT_TRUE(mob.isFrozen());
+    EXPECT_TRUE(mob.isShield());
+    EXPECT_EQ(arena.frozenCount, 1) << "it counts, shield or not";
 }
 
 TEST(Mobs, AShooterStandsToAimAndItsClockStandsWhileItIsFrozen) {
@@ -119,7 +129,11 @@ TEST(Mobs, AShooterStandsToAimAndItsClockStandsWhileItIsFrozen) {
     EXPECT_EQ(mob.position(), aiming);
     EXPECT_EQ(arena.shown("shot"), 4U);
     EXPECT_THAT(arena.play.takeSounds(), Contains("shot1"));
-    arena.run(1000ms);
+    arena.run(500ms);
+    for (const drive::Seen& shot : arena.play.look().sprites("shot")) {
+        EXPECT_NEAR(distance(shot.at(), aiming), 20 * 24 * 0.52, 1e-6) << "twenty sizes a second, from its first frame";
+    }
+    arena.run(500ms);
     EXPECT_EQ(arena.shown("shot"), 0U);
 }
 
@@ -134,10 +148,12 @@ TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
 
     arena.units.addMine(arena.user().position() + Point{100, 0});
     arena.steer({1, 0});
+    arena.play.takeSounds();
     arena.run(9980ms);
     EXPECT_DOUBLE_EQ(arena.user().position().x, 320 + 100 - 48);
     arena.run(200ms);
     EXPECT_GT(arena.user().position().x, 400);
+    EXPECT_THAT(arena.play.takeSounds(), Contains("unfrozen1")) << "it thaws as it melts";
 }
 
 TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
@@ -176,6 +192,15 @@ TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
     EXPECT_FALSE(plug.isFrozen());
 }
 
+TEST(Mobs, ABurstsSoundWaitsHalfASecondAfterTheLastOne) {
+    Arena arena;
+    for (const auto& [wait, sounds] : {std::pair{0ms, 1U}, {300ms, 0U}, {180ms, 0U}, {20ms, 1U}}) {
+        arena.run(wait);
+        arena.addStanding({3, 3}).setFrozen(true);
+        EXPECT_EQ(std::ranges::count(arena.play.takeSounds(), "frozen1"), sounds) << wait.count();
+    }
+}
+
 TEST(Character, ItWalksAtItsItemsPaceAndSparksAgainstWhatStopsIt) {
     Arena arena({{15, 7}});
     arena.steer({1, 0});
@@ -191,10 +216,28 @@ TEST(Character, ItWalksAtItsItemsPaceAndSparksAgainstWhatStopsIt) {
     arena.pad.release();
     arena.run(2000ms);
     EXPECT_GT(arena.play.look().animationCount, 5U) << "the sparks go on while it stands";
+    const auto isSpark = [](const drive::Seen& seen) { return seen.kind == "rect" && seen.box.width == 6; };
+    std::vector<drive::Seen> sparks = arena.play.look().objects;
+    std::erase_if(sparks, std::not_fn(isSpark));
+    ASSERT_FALSE(sparks.empty());
+    for (const drive::Seen& spark : sparks) {
+        EXPECT_GT(spark.at().x, arena.user().position().x + 20) << "from its side towards the block";
+    }
 
     arena.steer({0, -1});
     arena.run(2000ms);
     EXPECT_DOUBLE_EQ(arena.user().position().y, arena.map.pos.map.top() + 24);
+}
+
+TEST(Character, ItsZoneIsTenSizesAcrossAndTurnsAnEighthOfATurnASecond) {
+    Arena arena;
+    arena.units.setStatus(Item::item3, ItemStatus::doing);
+    arena.run(20ms);
+    const drive::Seen ring = arena.play.look().picture("Res/UIs/range.png").value();
+    const double turn = radians(ring.rotation);
+    EXPECT_NEAR(ring.box.width, 10 * 24 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), 1e-6);
+    arena.run(1000ms);
+    EXPECT_NEAR(arena.play.look().picture("Res/UIs/range.png")->rotation - ring.rotation, 45, 1e-6);
 }
 
 TEST(Character, EveryHitStunsItForTwoSecondsAfresh) {
@@ -216,7 +259,7 @@ TEST(Character, EveryHitStunsItForTwoSecondsAfresh) {
 TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     Arena arena;
     arena.add({1, 1}).setFrozen(true);
-    arena.add({19, 13});
+    const Unit& walker = arena.add({19, 13});
     arena.units.addMine({0, 0});
     arena.units.addShot({0, 0});
     arena.user().setFrozen(true);
@@ -227,20 +270,126 @@ TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     EXPECT_EQ(arena.shown("shot"), 0U);
     EXPECT_EQ(arena.shown("ice"), 1U) << "only the frozen mob's";
 
+    // Each goes on a diagonal at its pace; the frozen one spins a turn a second.
+    const Point from = walker.position();
+    arena.run(100ms, &UnitManager::updateResult);
+    const Point way = walker.position() - from;
+    EXPECT_NEAR(std::abs(way.x), 24, 1e-9);
+    EXPECT_NEAR(std::abs(way.y), 24, 1e-9);
+    std::multiset<double> turns;
+    for (const drive::Seen& mob : arena.play.look().sprites("mob21")) {
+        turns.insert(std::round(mob.rotation));
+    }
+    EXPECT_EQ(turns, (std::multiset<double>{0, 36}));
+
     for (int frame = 0; frame < 400 && arena.units.getFruits().empty(); ++frame) {
         arena.run(20ms, &UnitManager::updateResult);
     }
     ASSERT_FALSE(arena.units.getFruits().empty());
     const Box& map = arena.map.pos.map;
-    for (int frame = 0; frame < 400 && !arena.units.getFruits().empty(); ++frame) {
-        ASSERT_EQ(arena.units.getFruits().size(), 1U);
-        const Point at = arena.units.getFruits().front()->square().centre;
-        ASSERT_TRUE((Box{map.x, map.y, map.width + 49, map.height + 49}.contains(at)));
+    for (int frame = 0; frame < 1000; ++frame) {
+        ASSERT_LE(arena.units.getFruits().size(), 1U);
+        for (const auto& fruit : arena.units.getFruits()) {
+            ASSERT_TRUE((Box{map.x, map.y, map.width + 49, map.height + 49}.contains(fruit->square().centre)));
+        }
         arena.run(20ms, &UnitManager::updateResult);
     }
-    arena.run(5000ms, &UnitManager::updateResult);
     EXPECT_TRUE(arena.units.getMobs().empty());
-    EXPECT_LE(arena.units.getFruits().size(), 1U);
+    EXPECT_EQ(arena.units.getFruits().size() + arena.caught.size(), 1U) << "it circles until it is caught";
+    EXPECT_THAT(arena.caught, testing::Each(4)) << "no prize without a full freeze";
+
+    arena.units.setStatus(Status::showResult);
+    arena.play.run(500ms);
+    EXPECT_NEAR(arena.play.look().sprite("user").value().alpha, 0.5, 0.05) << "it fades out in a second";
+}
+
+TEST(ResultPhase, AFullFreezeAddsAFruitOfTheFirstKindsThatTurnsTheOtherWay) {
+    Arena arena;
+    const Point start = arena.map.pos.map.centre() + Point{200, 100};
+    for (int mob = 0; mob < 30; ++mob) {
+        arena.units.addFruit(start, Direction::downRight, std::nullopt);
+    }
+    ASSERT_EQ(arena.units.getFruits().size(), 60U);
+    std::map<std::string, int> kinds;
+    for (const drive::Seen& fruit : arena.play.look().spritesStarting("fruit")) {
+        ++kinds[fruit.sequence];
+    }
+    EXPECT_EQ(kinds["fruit4"], 30) << "the opened kinds from the fourth on";
+    for (const char* prize : {"fruit1", "fruit2", "fruit3"}) {
+        EXPECT_GT(kinds[prize], 3) << prize;
+    }
+
+    arena.run(20ms, &UnitManager::updateResult);
+    const auto& fruits = arena.units.getFruits();
+    for (std::size_t pair = 0; pair < fruits.size(); pair += 2) {
+        const Point one = fruits[pair]->square().centre;
+        const Point other = fruits[pair + 1]->square().centre;
+        EXPECT_NE(one, other);
+        EXPECT_NEAR(distance((one + other) * 0.5, start), 0, 1e-9) << "they set off opposite ways";
+    }
+    arena.units.setStatus(Status::showResult);
+    arena.play.run(500ms);
+    for (const drive::Seen& fruit : arena.play.look().spritesStarting("fruit")) {
+        ASSERT_NEAR(fruit.alpha, 0.5, 0.05) << "they fade out in a second";
+    }
+
+    // Without a full freeze, the prize does not come.
+    arena.units.endPlay();
+    arena.units.startPlay({});
+    arena.add({1, 1});
+    arena.run(20ms);
+    arena.units.addFruit(start, Direction::downRight, std::nullopt);
+    EXPECT_EQ(arena.units.getFruits().size(), 1U);
+}
+
+TEST(ResultPhase, FruitGoesDiagonallyAndTurnsItsOwnWayAtTheRim) {
+    struct Case {
+        Direction exit;
+        int turn;
+        std::vector<Point> steps; ///< Frame by frame, in steps of one frame's travel.
+    };
+    // At the right edge of the rim, as a mob that left to the right drops it.
+    const Case cases[] = {
+        {Direction::downRight, 1, {{-1, 1}, {-1, 1}}},
+        {Direction::downRight, -1, {{0, -1}, {-1, -1}, {-1, -1}}},
+        {Direction::upRight, 1, {{0, 1}, {-1, 1}}},
+        {Direction::upRight, -1, {{-1, -1}, {-1, -1}}},
+    };
+    for (const auto& [exit, turn, steps] : cases) {
+        Arena arena;
+        const double step = 24.0 * 20 / 110;
+        Point at{arena.map.pos.map.right() + 24, arena.map.pos.map.centre().y};
+        Fruit fruit(arena.units, 5, Disc{at, 24}, exit, turn);
+        for (const Point way : steps) {
+            fruit.update(Arena::frame);
+            at += way * step;
+            ASSERT_NEAR(distance(fruit.square().centre, at), 0, 1e-9) << static_cast<int>(exit) << ", " << turn;
+        }
+    }
+}
+
+TEST(ResultPhase, AFruitThatMeetsTheStandingCharacterIsCaughtAtOnce) {
+    Arena arena;
+    arena.add({1, 1});
+    arena.run(20ms);
+    arena.units.setStatus(Status::result);
+    arena.units.addFruit(arena.user().position() + Point{10, 0}, Direction::upLeft, std::nullopt);
+    arena.play.takeSounds();
+    arena.run(20ms, &UnitManager::updateResult);
+    EXPECT_TRUE(arena.units.getFruits().empty());
+    EXPECT_EQ(arena.caught, std::vector{4});
+    EXPECT_EQ(arena.play.takeSounds(), Strings{"fruit1"});
+
+    // Its picture flies up off the arena.
+    double highest = arena.user().position().y;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (const auto flying = arena.play.look().sprite("fruit4")) {
+            highest = std::min(highest, flying->at().y);
+        }
+        arena.play.run(Arena::frame);
+    }
+    EXPECT_FALSE(arena.play.look().sprite("fruit4"));
+    EXPECT_LT(highest, arena.map.pos.map.top() + 100);
 }
 
 } // namespace
