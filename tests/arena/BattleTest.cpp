@@ -177,6 +177,27 @@ TEST(ArenaSteering, ThePadSteersOnlyOutsideItsMiddleAndWhileHeld) {
     EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
 }
 
+TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
+    // Measured by the playfield, the pad is smaller on a tablet.
+    std::vector<double> shares;
+    for (const Size size : {phone, tablet}) {
+        Battle battle(Steer::pad, size);
+        battle.run(300ms);
+        battle.down(thumb);
+        EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+        battle.run(400ms);
+        const auto pad = battle.look().picture("Res/Units/controller.png");
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(pad->at(), thumb);
+        shares.push_back(pad->box.width / meta().pos.map.width);
+
+        battle.move(thumb + Point{0, -100});
+        EXPECT_LT(battle.riderMoves(100ms).y, -20);
+    }
+    ASSERT_EQ(shares.size(), 2U);
+    EXPECT_NEAR(shares[1] / shares[0], 0.65, 1e-9);
+}
+
 TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
     Battle battle(Steer::drag);
     battle.startPlaying();

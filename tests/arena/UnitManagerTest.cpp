@@ -20,9 +20,14 @@ constexpr double playerStep = 896.0 / 300;
 TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     ArenaBench bench;
     const Mob00& touched = bench.add(1, centre + Point{30, 0});
-    Mob00& rescuer = bench.add(1);
+    Mob00& rescuer = bench.add(1, {600, 600});
+    bench.ui->startPlay();
+    bench.ui->setStatus(Status::ready);
+    EXPECT_EQ(bench.counterLights(), "..");
+    bench.ui->setStatus(Status::doing);
     bench.play(100ms);
     EXPECT_TRUE(touched.isFrozen());
+    EXPECT_EQ(bench.counterLights(), "o.");
     EXPECT_EQ(centreOf(touched), centre + Point(30, 0));
     EXPECT_NEAR(centreOf(bench.player()).x, 320 - 14, 1e-9);
     EXPECT_EQ(bench.pictures("ice").size(), 1U);
@@ -30,6 +35,7 @@ TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     rescuer.setPosition(centreOf(touched) + Point{30, 0});
     bench.play(bench.dt);
     EXPECT_FALSE(touched.isFrozen());
+    EXPECT_EQ(bench.counterLights(), "..");
     EXPECT_TRUE(bench.pictures("ice").empty());
     EXPECT_THAT(bench.screen.told, ElementsAre());
 }
@@ -49,8 +55,21 @@ TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
         ArenaBench cornersTaken({{-50, 320, 200, 640}, {690, 320, 200, 640}});
         EXPECT_LT(std::abs(centreOf(cornersTaken.add(1)).x - 320), 250);
     }
+    // With no free point, a draw still keeps its size from the walls, anywhere along them.
     ArenaBench allTaken({{320, 320, 900, 700}});
     EXPECT_TRUE(shell::meta().pos.map.contains(centreOf(allTaken.add(1))));
+    constexpr double size = 40;
+    const Box within = shell::meta().pos.map.grown(-size);
+    Box reached{within.x, within.y, 0, 0};
+    for (int draw = 0; draw < 100; ++draw) {
+        const Point point = allTaken.units->getFreePoint(size);
+        ASSERT_LE(std::abs(point.x - within.x), within.width / 2) << point;
+        ASSERT_LE(std::abs(point.y - within.y), within.height / 2) << point;
+        reached.width = std::max(reached.width, 2 * std::abs(point.x - within.x));
+        reached.height = std::max(reached.height, 2 * std::abs(point.y - within.y));
+    }
+    EXPECT_GT(reached.width, 0.9 * within.width);
+    EXPECT_GT(reached.height, 0.9 * within.height);
 }
 
 TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {

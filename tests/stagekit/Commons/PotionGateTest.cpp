@@ -57,11 +57,12 @@ TEST(PotionGate, EveryEndOfTheVideoOpensOneScene) {
         play.tap(yes);
         play.run(1s);
         EXPECT_EQ(play.scene(), "Scenes.Shop");
+        play.takeShownScenes();
         for (const AdEvent event : events) {
             play.ad(event);
             play.run(1s);
         }
-        EXPECT_EQ(play.scene(), scene);
+        EXPECT_THAT(play.takeShownScenes(), ElementsAre(scene));
         EXPECT_TRUE(adsManager().isLoaded(platform::AdKind::rewardedVideo));
     }
 }
