@@ -17,6 +17,16 @@ using Units0::Mob00;
 constexpr Point centre{320, 320};
 constexpr double playerStep = 896.0 / 300;
 
+/// Runs the result phase until the coins are counted, and returns how long that took.
+Millis untilCoin(ArenaBench& bench) {
+    Millis passed{};
+    for (; bench.screen.status != Status::coin && passed < 10s; passed += bench.dt) {
+        bench.units->updateResult(bench.dt);
+        bench.run(bench.dt, bench.dt);
+    }
+    return passed;
+}
+
 TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     ArenaBench bench;
     const Mob00& touched = bench.add(1, centre + Point{30, 0});
@@ -83,15 +93,19 @@ TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
     EXPECT_EQ(stagekit::record().coin(), 300 + stagekit::tables().mob(1).reward + stagekit::tables().mob(2).reward);
     EXPECT_EQ(stagekit::record().game().star, 1);
 
-    Millis passed{};
-    for (; bench.screen.status != Status::coin && passed < 10s; passed += bench.dt) {
-        bench.units->updateResult(bench.dt);
-        bench.run(bench.dt, bench.dt);
-    }
-    EXPECT_NEAR(passed.count(), 900 + 2000, 10);
+    EXPECT_NEAR(untilCoin(bench).count(), 900 + 2000, 10);
     for (const char* gone : {"zombie", "bat", "ice", "spark"}) {
         EXPECT_TRUE(bench.pictures(gone).empty()) << gone;
     }
+}
+
+TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecond) {
+    ArenaBench bench;
+    bench.add(1, {500, 100});
+    bench.addFrozen({100, 100});
+    bench.ui->setStatus(Status::result);
+    bench.units->startResult();
+    EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10);
 }
 
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
@@ -187,6 +201,15 @@ TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {
         bench.play(100ms);
     }
     EXPECT_THAT(bench.takeSounds(), ElementsAre("userFly1"));
+
+    for (const auto& [turn, heard] : {std::pair{6.0, false}, {12.0, true}}) {
+        bench.finger = centreOf(bench.player()) + polar(200, 0);
+        bench.play(400ms);
+        bench.takeSounds();
+        bench.finger = centreOf(bench.player()) + polar(200, radians(turn));
+        bench.play(bench.dt);
+        EXPECT_EQ(bench.takeSounds().size(), heard ? 1U : 0U) << turn;
+    }
 }
 
 TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {

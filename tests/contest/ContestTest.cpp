@@ -109,10 +109,28 @@ TEST(Contest, RankingRollsThreeTimesAsFastUnderAFinger) {
         play.run(1s);
         return before - play.look().text("Rank").value().box.y;
     };
+    // The line lies between the header and the first row.
+    const drive::Look look = play.look();
+    const auto line = std::ranges::find_if(look.objects, [](const drive::Seen& seen) {
+        return seen.kind == "rect" && std::abs(seen.box.width - 1.25 * contest::metrics().pos.map.width) < 1e-6;
+    });
+    ASSERT_NE(line, look.objects.end());
+    EXPECT_GT(line->box.y, look.text("Rank")->box.y);
+    EXPECT_LT(line->box.y, look.text("1.")->box.y);
+
     play.down({0, 300});
     EXPECT_NEAR(riseInASecond(), 640, 1);
     play.up({0, 300});
+    play.takeEvents();
     EXPECT_NEAR(riseInASecond(), 640.0 / 3, 1);
+    std::vector<double> ticks;
+    for (const drive::Event& event : play.takeEvents()) {
+        if (event.text("key") == "label2") {
+            ticks.push_back(event.time.count());
+        }
+    }
+    ASSERT_EQ(ticks.size(), 2U);
+    EXPECT_NEAR(ticks[1] - ticks[0], 500, 17);
 }
 
 TEST(Contest, TakesNoMoreThanThePlayerHasAndLeadsToTheLevelUp) {
@@ -222,11 +240,15 @@ TEST(Trophy, PaysAndReportsALevelWhenItReachesTheBadge) {
 
         play.run(200ms);
         std::vector<Value> reports;
+        support::Strings sounds;
         for (const drive::Event& event : play.takeEvents()) {
             if (event.type != "sound") {
                 reports.push_back(event.fields);
+            } else {
+                sounds.push_back(event.text("key"));
             }
         }
+        EXPECT_THAT(sounds, Contains("stun1"));
         ASSERT_EQ(reports.size(), 2U);
         const Value name = fmt::format("level{}", level);
         EXPECT_EQ(reports[0]["itemId"], name);

@@ -114,6 +114,15 @@ TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
     EXPECT_EQ(play.scene(), "Scenes.Shop");
 }
 
+TEST(PotionGate, TitleIsInThePlayersLanguage) {
+    for (const auto& [language, shown, hidden] : {std::tuple{"en", "EN", "KO"}, {"ko", "KO", "EN"}}) {
+        const Gate play(0, {.language = language});
+        const std::string title = "Res/Titles/potionTitle";
+        EXPECT_TRUE(play.look().picture(title + shown + ".png")) << language;
+        EXPECT_FALSE(play.look().picture(title + hidden + ".png")) << language;
+    }
+}
+
 TEST(PotionGate, CounterShowsTheTimeUntilThereIsAPotion) {
     support::WidgetBench play(R"({"potion": {"count": 0}})");
     potionCounter().startPlay(Commons::Region::home);
