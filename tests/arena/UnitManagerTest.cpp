@@ -50,6 +50,16 @@ TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     EXPECT_THAT(bench.screen.told, ElementsAre());
 }
 
+TEST(UnitManager1, APlayerPressingOnAFrozenMobFreezesItOnce) {
+    ArenaBench bench;
+    const Mob00& mob = bench.add(1, centre + Point{30, 0});
+    bench.finger = centre + Point{30, 0};
+    bench.play(300ms);
+    EXPECT_TRUE(mob.isFrozen());
+    EXPECT_EQ(std::ranges::count(bench.takeSounds(), "frozen1"), 1);
+    EXPECT_EQ(bench.pictures("ice").size(), 1U);
+}
+
 TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
     {
         ArenaBench bench;
@@ -210,6 +220,15 @@ TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {
         bench.play(bench.dt);
         EXPECT_EQ(bench.takeSounds().size(), heard ? 1U : 0U) << turn;
     }
+}
+
+TEST(User01, GrindingAlongAWallIsHeardEveryFourHundredMs) {
+    ArenaBench bench;
+    bench.finger = Point{320, -1000};
+    bench.play(1500ms);
+    bench.takeSounds();
+    bench.play(2000ms);
+    EXPECT_THAT(std::ranges::count(bench.takeSounds(), "userCollide1"), testing::AllOf(testing::Ge(4), testing::Le(6)));
 }
 
 TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 #include <map>
+#include <set>
 
 namespace contest_test {
 
@@ -144,6 +145,20 @@ TEST(Contest, TakesNoMoreThanThePlayerHasAndLeadsToTheLevelUp) {
     play.run(3s);
     EXPECT_EQ(play.number("level"), 2);
     EXPECT_EQ(play.number("coin"), 1000);
+}
+
+TEST(Lobby, DrawsAsManyRivalsAsTheLevelAllows) {
+    std::set<int> counts;
+    std::set<int> allowed;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ContestPlay play("{}", {.seed = seed});
+        const Data::ContestLevel& level = contest::tables().levels.at(1);
+        allowed = {level.rivals.lowest, level.rivals.lowest + 1, level.rivals.highest};
+        play.pressPlay();
+        play.run(4500ms);
+        counts.insert(static_cast<int>(play.record()["entry"]["units"].items().size()) - 1);
+    }
+    EXPECT_EQ(counts, allowed);
 }
 
 TEST(Lobby, TheRouletteTurnsOnEveryThirdFrame) {
