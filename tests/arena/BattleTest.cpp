@@ -216,6 +216,17 @@ TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
     EXPECT_THAT(battle.takeSounds(), Contains("boost1").Times(0));
 }
 
+TEST(ArenaSteering, TheTouchThatStartsADragBattleSteersNothing) {
+    Battle battle(Steer::drag);
+    battle.run(600ms);
+    battle.down(thumb);
+    battle.move(thumb + Point{40, 0});
+    battle.up(thumb + Point{40, 0});
+    EXPECT_EQ(battle.riderMoves(200ms), Point{});
+    EXPECT_FALSE(battle.look().text("30.00")) << "the battle has begun";
+    EXPECT_THAT(battle.takeSounds(), Contains("boost1").Times(0));
+}
+
 TEST(ArenaSteering, AFingerFromTheLastBattleSteersNothing) {
     for (const Steer steer : {Steer::touch, Steer::pad, Steer::drag}) {
         SCOPED_TRACE(static_cast<int>(steer));

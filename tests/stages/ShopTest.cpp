@@ -38,6 +38,17 @@ protected:
     Visit visit{R"("coin": 350)"};
 };
 
+TEST_F(Shop, FadesTheTilesBeyondItsWindow) {
+    for (const auto& [item, alpha] : {std::pair{"hat1", 1.0}, {"hat5", 1.0}, {"hat6", 0.35}}) {
+        const std::vector<drive::Seen> objects = visit.look().objects;
+        const auto tile = std::ranges::find_if(objects, [&](const drive::Seen& seen) {
+            return seen.file == "Res/Items/" + std::string(item) + ".png" && seen.box.width < 128;
+        });
+        ASSERT_NE(tile, objects.end()) << item;
+        EXPECT_NEAR(tile->alpha, alpha, 1e-9) << item;
+    }
+}
+
 TEST_F(Shop, SellsForExactlyThePriceAndReportsItOnce) {
     EXPECT_FALSE(offers());
     visit.tap(slot(2));
