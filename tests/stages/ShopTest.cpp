@@ -49,6 +49,19 @@ TEST_F(Shop, FadesTheTilesBeyondItsWindow) {
     }
 }
 
+TEST_F(Shop, TheBuyButtonSwellsAndSettles) {
+    visit.tap(slot(2));
+    double least = 1e9;
+    double most = 0;
+    for (int frame = 0; frame < 72; ++frame) {
+        visit.run(platform::framePeriod);
+        const double width = visit.look().sprite("big").value().box.width;
+        least = std::min(least, width);
+        most = std::max(most, width);
+    }
+    EXPECT_NEAR(most / least, 1.3, 0.01);
+}
+
 TEST_F(Shop, SellsForExactlyThePriceAndReportsItOnce) {
     EXPECT_FALSE(offers());
     visit.tap(slot(2));

@@ -100,6 +100,14 @@ TEST(PotionGate, AcceptedChoiceEndsTheInput) {
     }
 }
 
+TEST(PotionGate, APressedRowLowersItsLabel) {
+    Gate play;
+    const auto label = [&] { return play.look().text(shell::script("potionYes")).value().box.y; };
+    const double raised = label();
+    play.down(yes);
+    EXPECT_NEAR((label() - raised) / play.look().sprite("yes").value().box.width, 0.024, 1e-9);
+}
+
 TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
     Gate play(0, {.hasAds = false});
     play.down(yes);
