@@ -2,6 +2,7 @@
 
 #include "arena/Sheets.h"
 #include "arena/Units0/MobClasses.h"
+#include "backend/Bitmap.h"
 #include "stagekit/Services.h"
 
 namespace support {
@@ -66,6 +67,30 @@ std::vector<drive::Seen> ArenaBench::pictures(const std::string& sheet) const {
     std::vector<drive::Seen> found = look().objects;
     std::erase_if(found, [&](const drive::Seen& seen) { return seen.file != "Res/Units/" + sheet + ".png"; });
     return found;
+}
+
+std::string ArenaBench::counterLights() const {
+    const Rect ground = newRect({}, shell::meta().pos.screen).setFill(white).toBack();
+    const backend::Bitmap shot = screenshot();
+    ground.remove();
+
+    const auto& layout = shell::meta().uis.counter;
+    const auto near = [](int value, int expected) { return std::abs(value - expected) < 12; };
+    std::string lights;
+    for (int place = 0; place < Data::StageTables::mostMobs; ++place) {
+        const Point centre{layout.x + place * layout.step, layout.y};
+        const Box& screen = shell::meta().pos.screen;
+        const Point pixel{centre.x - screen.left(), centre.y - screen.top()};
+        const auto [red, green, blue, alpha] = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        if (near(red, 178) && near(green, 255) && near(blue, 255)) {
+            lights += 'o';
+        } else if (near(red, 128) && near(green, 128) && near(blue, 128)) {
+            lights += '.';
+        } else {
+            lights += red == 255 && green == 255 && blue == 255 ? ' ' : '?';
+        }
+    }
+    return lights.substr(0, lights.find_last_not_of(' ') + 1);
 }
 
 } // namespace support

@@ -27,6 +27,9 @@ public:
 
     Units0::User01& player() { return units->getPlayer(); }
     std::vector<drive::Seen> pictures(const std::string& sheet) const;
+    /// What the counter's boxes show, from the left, as a player sees them on a white ground: 'o' lit,
+    /// '.' unlit, ' ' no box, '?' anything else.
+    std::string counterLights() const;
 
     std::optional<Games::UIManager1> ui;
     std::optional<Games::UnitManager1> units;

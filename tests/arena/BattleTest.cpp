@@ -197,6 +197,27 @@ TEST(ArenaSteering, AFingerOnThePauseFacePausesAndSteersNothing) {
     }
 }
 
+TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
+    // Measured by the playfield, the pad is smaller on a tablet.
+    std::vector<double> shares;
+    for (const Size size : {phone, tablet}) {
+        Battle battle(Steer::pad, size);
+        battle.run(300ms);
+        battle.down(thumb);
+        EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+        battle.run(400ms);
+        const auto pad = battle.look().picture("Res/Units/controller.png");
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(pad->at(), thumb);
+        shares.push_back(pad->box.width / meta().pos.map.width);
+
+        battle.move(thumb + Point{0, -100});
+        EXPECT_LT(battle.riderMoves(100ms).y, -20);
+    }
+    ASSERT_EQ(shares.size(), 2U);
+    EXPECT_NEAR(shares[1] / shares[0], 0.65, 1e-9);
+}
+
 TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
     Battle battle(Steer::drag);
     battle.startPlaying();
@@ -212,6 +233,17 @@ TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
     battle.down(thumb);
     EXPECT_EQ(battle.riderMoves(50ms), Point{});
     battle.up(thumb);
+    EXPECT_THAT(battle.takeSounds(), Contains("boost1").Times(0));
+}
+
+TEST(ArenaSteering, TheTouchThatStartsADragBattleSteersNothing) {
+    Battle battle(Steer::drag);
+    battle.run(600ms);
+    battle.down(thumb);
+    battle.move(thumb + Point{40, 0});
+    battle.up(thumb + Point{40, 0});
+    EXPECT_EQ(battle.riderMoves(200ms), Point{});
+    EXPECT_FALSE(battle.look().text("30.00")) << "the battle has begun";
     EXPECT_THAT(battle.takeSounds(), Contains("boost1").Times(0));
 }
 

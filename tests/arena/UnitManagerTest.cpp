@@ -17,12 +17,27 @@ using Units0::Mob00;
 constexpr Point centre{320, 320};
 constexpr double playerStep = 896.0 / 300;
 
+/// Runs the result phase until the coins are counted, and returns how long that took.
+Millis untilCoin(ArenaBench& bench) {
+    Millis passed{};
+    for (; bench.screen.status != Status::coin && passed < 10s; passed += bench.dt) {
+        bench.units->updateResult(bench.dt);
+        bench.run(bench.dt, bench.dt);
+    }
+    return passed;
+}
+
 TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     ArenaBench bench;
     const Mob00& touched = bench.add(1, centre + Point{30, 0});
-    Mob00& rescuer = bench.add(1);
+    Mob00& rescuer = bench.add(1, {600, 600});
+    bench.ui->startPlay();
+    bench.ui->setStatus(Status::ready);
+    EXPECT_EQ(bench.counterLights(), "..");
+    bench.ui->setStatus(Status::doing);
     bench.play(100ms);
     EXPECT_TRUE(touched.isFrozen());
+    EXPECT_EQ(bench.counterLights(), "o.");
     EXPECT_EQ(centreOf(touched), centre + Point(30, 0));
     EXPECT_NEAR(centreOf(bench.player()).x, 320 - 14, 1e-9);
     EXPECT_EQ(bench.pictures("ice").size(), 1U);
@@ -30,8 +45,19 @@ TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     rescuer.setPosition(centreOf(touched) + Point{30, 0});
     bench.play(bench.dt);
     EXPECT_FALSE(touched.isFrozen());
+    EXPECT_EQ(bench.counterLights(), "..");
     EXPECT_TRUE(bench.pictures("ice").empty());
     EXPECT_THAT(bench.screen.told, ElementsAre());
+}
+
+TEST(UnitManager1, APlayerPressingOnAFrozenMobFreezesItOnce) {
+    ArenaBench bench;
+    const Mob00& mob = bench.add(1, centre + Point{30, 0});
+    bench.finger = centre + Point{30, 0};
+    bench.play(300ms);
+    EXPECT_TRUE(mob.isFrozen());
+    EXPECT_EQ(std::ranges::count(bench.takeSounds(), "frozen1"), 1);
+    EXPECT_EQ(bench.pictures("ice").size(), 1U);
 }
 
 TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
@@ -49,8 +75,21 @@ TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
         ArenaBench cornersTaken({{-50, 320, 200, 640}, {690, 320, 200, 640}});
         EXPECT_LT(std::abs(centreOf(cornersTaken.add(1)).x - 320), 250);
     }
+    // With no free point, a draw still keeps its size from the walls, anywhere along them.
     ArenaBench allTaken({{320, 320, 900, 700}});
     EXPECT_TRUE(shell::meta().pos.map.contains(centreOf(allTaken.add(1))));
+    constexpr double size = 40;
+    const Box within = shell::meta().pos.map.grown(-size);
+    Box reached{within.x, within.y, 0, 0};
+    for (int draw = 0; draw < 100; ++draw) {
+        const Point point = allTaken.units->getFreePoint(size);
+        ASSERT_LE(std::abs(point.x - within.x), within.width / 2) << point;
+        ASSERT_LE(std::abs(point.y - within.y), within.height / 2) << point;
+        reached.width = std::max(reached.width, 2 * std::abs(point.x - within.x));
+        reached.height = std::max(reached.height, 2 * std::abs(point.y - within.y));
+    }
+    EXPECT_GT(reached.width, 0.9 * within.width);
+    EXPECT_GT(reached.height, 0.9 * within.height);
 }
 
 TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
@@ -64,15 +103,19 @@ TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
     EXPECT_EQ(stagekit::record().coin(), 300 + stagekit::tables().mob(1).reward + stagekit::tables().mob(2).reward);
     EXPECT_EQ(stagekit::record().game().star, 1);
 
-    Millis passed{};
-    for (; bench.screen.status != Status::coin && passed < 10s; passed += bench.dt) {
-        bench.units->updateResult(bench.dt);
-        bench.run(bench.dt, bench.dt);
-    }
-    EXPECT_NEAR(passed.count(), 900 + 2000, 10);
+    EXPECT_NEAR(untilCoin(bench).count(), 900 + 2000, 10);
     for (const char* gone : {"zombie", "bat", "ice", "spark"}) {
         EXPECT_TRUE(bench.pictures(gone).empty()) << gone;
     }
+}
+
+TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecond) {
+    ArenaBench bench;
+    bench.add(1, {500, 100});
+    bench.addFrozen({100, 100});
+    bench.ui->setStatus(Status::result);
+    bench.units->startResult();
+    EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10);
 }
 
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
@@ -168,6 +211,24 @@ TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {
         bench.play(100ms);
     }
     EXPECT_THAT(bench.takeSounds(), ElementsAre("userFly1"));
+
+    for (const auto& [turn, heard] : {std::pair{6.0, false}, {12.0, true}}) {
+        bench.finger = centreOf(bench.player()) + polar(200, 0);
+        bench.play(400ms);
+        bench.takeSounds();
+        bench.finger = centreOf(bench.player()) + polar(200, radians(turn));
+        bench.play(bench.dt);
+        EXPECT_EQ(bench.takeSounds().size(), heard ? 1U : 0U) << turn;
+    }
+}
+
+TEST(User01, GrindingAlongAWallIsHeardEveryFourHundredMs) {
+    ArenaBench bench;
+    bench.finger = Point{320, -1000};
+    bench.play(1500ms);
+    bench.takeSounds();
+    bench.play(2000ms);
+    EXPECT_THAT(std::ranges::count(bench.takeSounds(), "userCollide1"), testing::AllOf(testing::Ge(4), testing::Le(6)));
 }
 
 TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {

@@ -1,6 +1,9 @@
 #include "ContestPlay.h"
+#include "contest/MapUIs/MapBoard0.h"
 
 #include <fmt/core.h>
+#include <map>
+#include <set>
 
 namespace contest_test {
 
@@ -31,6 +34,20 @@ int playersPoints(const drive::Look& look) {
         }
     }
     return -1;
+}
+
+/// How much of the trophy bar is filled, and how far its widest piece reaches, as shares of its frame.
+std::pair<double, double> trophyBar(const drive::Look& look) {
+    const platform::Box& frame = contest::metrics().uis.trophy.bar;
+    double least = 2;
+    double most = 0;
+    for (const drive::Seen& seen : look.objects) {
+        if (seen.kind == "rect" && std::abs(seen.box.y - frame.y) < 1 && std::abs(seen.box.left() - frame.left()) < 1) {
+            least = std::min(least, seen.box.width / frame.width);
+            most = std::max(most, seen.box.width / frame.width);
+        }
+    }
+    return {least, most};
 }
 
 } // namespace
@@ -79,6 +96,7 @@ TEST(Contest, RunsFromTheStripThroughLobbyAndRankingBackToTheMap) {
 
     play.run(1s);
     EXPECT_THAT(play.takeSounds(), IsEmpty());
+    EXPECT_NEAR(trophyBar(play.look()).first, (3 + points) / 100.0, 1e-9);
     EXPECT_TRUE(play.shows("Mochi"));
     EXPECT_EQ(play.look().objectCount, objectsAtRest);
 }
@@ -92,10 +110,28 @@ TEST(Contest, RankingRollsThreeTimesAsFastUnderAFinger) {
         play.run(1s);
         return before - play.look().text("Rank").value().box.y;
     };
+    // The line lies between the header and the first row.
+    const drive::Look look = play.look();
+    const auto line = std::ranges::find_if(look.objects, [](const drive::Seen& seen) {
+        return seen.kind == "rect" && std::abs(seen.box.width - 1.25 * contest::metrics().pos.map.width) < 1e-6;
+    });
+    ASSERT_NE(line, look.objects.end());
+    EXPECT_GT(line->box.y, look.text("Rank")->box.y);
+    EXPECT_LT(line->box.y, look.text("1.")->box.y);
+
     play.down({0, 300});
     EXPECT_NEAR(riseInASecond(), 640, 1);
     play.up({0, 300});
+    play.takeEvents();
     EXPECT_NEAR(riseInASecond(), 640.0 / 3, 1);
+    std::vector<double> ticks;
+    for (const drive::Event& event : play.takeEvents()) {
+        if (event.text("key") == "label2") {
+            ticks.push_back(event.time.count());
+        }
+    }
+    ASSERT_EQ(ticks.size(), 2U);
+    EXPECT_NEAR(ticks[1] - ticks[0], 500, 17);
 }
 
 TEST(Contest, TakesNoMoreThanThePlayerHasAndLeadsToTheLevelUp) {
@@ -111,6 +147,96 @@ TEST(Contest, TakesNoMoreThanThePlayerHasAndLeadsToTheLevelUp) {
     EXPECT_EQ(play.number("coin"), 1000);
 }
 
+TEST(Lobby, DrawsAsManyRivalsAsTheLevelAllows) {
+    std::set<int> counts;
+    std::set<int> allowed;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ContestPlay play("{}", {.seed = seed});
+        const Data::ContestLevel& level = contest::tables().levels.at(1);
+        allowed = {level.rivals.lowest, level.rivals.lowest + 1, level.rivals.highest};
+        play.pressPlay();
+        play.run(4500ms);
+        counts.insert(static_cast<int>(play.record()["entry"]["units"].items().size()) - 1);
+    }
+    EXPECT_EQ(counts, allowed);
+}
+
+TEST(Lobby, TheRouletteTurnsOnEveryThirdFrame) {
+    ContestPlay play(R"({"level": 5})");
+    play.pressPlay();
+    std::vector<int> turns;
+    std::string shown;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& seen : play.look().objects) {
+            if (seen.file.starts_with("Res/Maps/") && std::exchange(shown, seen.file) != seen.file) {
+                turns.push_back(frame);
+            }
+        }
+    }
+    ASSERT_GE(turns.size(), 10U);
+    int shortest = 1000;
+    for (std::size_t turn = 1; turn < turns.size(); ++turn) {
+        const int gap = turns[turn] - turns[turn - 1];
+        EXPECT_EQ(gap % 3, 0) << turns[turn];
+        shortest = std::min(shortest, gap);
+    }
+    EXPECT_EQ(shortest, 3);
+}
+
+/// The owner of a lobby whose fee has a fraction, which the map screen's whole coins never give.
+class FractionalFee final : public Maps::ContestMap {
+public:
+    void setStatus(Status /*next*/) override {}
+    platform::Group baseGroup() const override { return ground; }
+    Commons::Coin& coin() override { throw std::logic_error("a lobby shows no coins"); }
+    Sizes size() const override { return {.small = 80, .large = 160}; }
+    double fee() const override { return 2.25; }
+    UserSkin getUserSkin() override { return {{320, 500}, 1}; }
+    void addPoint(int /*points*/) override {}
+    void effectReward(int /*amount*/, platform::Millis /*time*/) override {}
+
+private:
+    platform::Group ground = platform::newGroup();
+};
+
+TEST(Lobby, ThePoolIsTheEntrantsTimesTheFeeRoundedDown) {
+    ContestPlay play;
+    FractionalFee owner;
+    MapUIs::MapBoard0 lobby(owner);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        lobby.update(platform::framePeriod);
+        play.run(platform::framePeriod);
+    }
+    const drive::Look look = play.look();
+    const drive::Seen label = look.text(shell::script("attend")).value();
+    const auto count = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+        return seen.kind == "text" && seen.box.x > label.box.x && std::abs(seen.box.y - label.box.y) < 1;
+    });
+    ASSERT_NE(count, look.objects.end());
+    const int entrants = std::stoi(count->text);
+    EXPECT_TRUE(play.shows(std::to_string(entrants * 9 / 4))) << entrants;
+}
+
+TEST(Contest, OnlyThePlayersRowBlinksInTheRanking) {
+    ContestPlay play;
+    play.pressPlay();
+    ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+    const double large = 1.4 * shell::meta().sh / 8;
+    std::map<bool, double> leastAlpha{{true, 1}, {false, 1}};
+    for (int frame = 0; frame < 60; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& figure : play.look().objects) {
+            if (figure.file.starts_with("Res/Contest/body")) {
+                double& least = leastAlpha[figure.box.width > large];
+                least = std::min(least, figure.alpha);
+            }
+        }
+    }
+    EXPECT_LT(leastAlpha[true], 0.5);
+    EXPECT_EQ(leastAlpha[false], 1);
+}
+
 TEST(Trophy, PaysAndReportsALevelWhenItReachesTheBadge) {
     struct Case {
         int level, trophies, reward, nextLevel;
@@ -123,16 +249,21 @@ TEST(Trophy, PaysAndReportsALevelWhenItReachesTheBadge) {
         ContestPlay play(fmt::format(R"({{"level": {}, "trophy": {}}})", level, trophies));
         play.run(2100ms);
         EXPECT_TRUE(play.shows(bar));
+        EXPECT_EQ(trophyBar(play.look()), std::pair(1.0, 1.0)) << "full, and no further";
         EXPECT_EQ(play.number("coin"), 6000);
         EXPECT_EQ(play.takeSounds(), support::Strings{"levelUp1"});
 
         play.run(200ms);
         std::vector<Value> reports;
+        support::Strings sounds;
         for (const drive::Event& event : play.takeEvents()) {
             if (event.type != "sound") {
                 reports.push_back(event.fields);
+            } else {
+                sounds.push_back(event.text("key"));
             }
         }
+        EXPECT_THAT(sounds, Contains("stun1"));
         ASSERT_EQ(reports.size(), 2U);
         const Value name = fmt::format("level{}", level);
         EXPECT_EQ(reports[0]["itemId"], name);
@@ -144,6 +275,7 @@ TEST(Trophy, PaysAndReportsALevelWhenItReachesTheBadge) {
         EXPECT_EQ(play.number("level"), nextLevel);
         EXPECT_THAT(play.look().texts(),
                     IsSupersetOf({std::to_string(nextLevel), std::to_string(6000 + reward), std::string(nextBar)}));
+        EXPECT_LT(trophyBar(play.look()).first, 0.01);
         EXPECT_THAT(play.take("resource"), IsEmpty());
         EXPECT_TRUE(play.isDoing());
     }

@@ -51,6 +51,23 @@ TEST(SecondTitle, APressCountsOnlyOnTheTargetWhereItBegan) {
     }
 }
 
+TEST(SecondTitle, ButtonsShowWhereTheyLeadAndThePromptBlinksEveryTwoSeconds) {
+    Visit visit;
+    EXPECT_LT(distance(visit.look().sprite("shop").value().at(), Visit::leftButton), 1);
+    EXPECT_LT(distance(visit.look().sprite("mob").value().at(), Visit::rightButton), 1);
+
+    int fadings = 0;
+    double alpha = 1;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        visit.run(platform::framePeriod);
+        const auto prompt = visit.look().text("TOUCH TO START");
+        const double now = prompt ? prompt->alpha : 0;
+        fadings += alpha >= 0.5 && now < 0.5 ? 1 : 0;
+        alpha = now;
+    }
+    EXPECT_EQ(fadings, 2);
+}
+
 TEST(SecondTitle, ShowsTheGuideInFrontOfThePotionCounter) {
     support::Play play("stages");
     play.runToScene("Scenes.Home");

@@ -38,6 +38,30 @@ protected:
     Visit visit{R"("coin": 350)"};
 };
 
+TEST_F(Shop, FadesTheTilesBeyondItsWindow) {
+    for (const auto& [item, alpha] : {std::pair{"hat1", 1.0}, {"hat5", 1.0}, {"hat6", 0.35}}) {
+        const std::vector<drive::Seen> objects = visit.look().objects;
+        const auto tile = std::ranges::find_if(objects, [&](const drive::Seen& seen) {
+            return seen.file == "Res/Items/" + std::string(item) + ".png" && seen.box.width < 128;
+        });
+        ASSERT_NE(tile, objects.end()) << item;
+        EXPECT_NEAR(tile->alpha, alpha, 1e-9) << item;
+    }
+}
+
+TEST_F(Shop, TheBuyButtonSwellsAndSettles) {
+    visit.tap(slot(2));
+    double least = 1e9;
+    double most = 0;
+    for (int frame = 0; frame < 72; ++frame) {
+        visit.run(platform::framePeriod);
+        const double width = visit.look().sprite("big").value().box.width;
+        least = std::min(least, width);
+        most = std::max(most, width);
+    }
+    EXPECT_NEAR(most / least, 1.3, 0.01);
+}
+
 TEST_F(Shop, SellsForExactlyThePriceAndReportsItOnce) {
     EXPECT_FALSE(offers());
     visit.tap(slot(2));

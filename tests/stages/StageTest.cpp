@@ -2,6 +2,7 @@
 #include "stagekit/Services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -37,10 +38,21 @@ void swipe(Visit& visit, double tiles) {
     visit.run(600ms);
 }
 
+/// Stages up to the record's are drawn plainly, and those beyond in coarse blocks.
+void expectPixelatedAfter(const Visit& visit, int open) {
+    const double coarse = 5 * std::sqrt(10);
+    for (int stage = open - 3; stage <= open + 3; ++stage) {
+        if (const auto mob = mobOf(visit, stage)) {
+            EXPECT_NEAR(mob->pixelBlock, stage > open ? coarse : 1, 1e-9) << stage;
+        }
+    }
+}
+
 TEST(StageStrip, GoesFromTheFirstStageToTheNextLockedOne) {
     Visit visit(R"("stage": 9)");
     visit.open("Scenes.Stage");
     expectFocusOn(visit, 9);
+    expectPixelatedAfter(visit, 9);
     EXPECT_THAT(visit.look().texts(), IsSupersetOf({shell::script("dra"), std::string("26")}));
 
     swipe(visit, -5);
@@ -122,6 +134,7 @@ TEST(LevelUp, TicksFasterRevealsTheNextMobAndOnlyThenTakesTouches) {
     EXPECT_THAT(times["completeLevelUp1"], testing::ElementsAre(near(4900)));
 
     expectFocusOn(visit, 5);
+    expectPixelatedAfter(visit, 5);
     EXPECT_TRUE(visit.look().text(shell::script("hornet")));
     EXPECT_EQ(visit.look().objectCount, objectsBefore) << "every star has removed itself";
     swipe(visit, -3);

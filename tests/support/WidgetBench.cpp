@@ -10,10 +10,11 @@ using Commons::Region;
 
 namespace {
 
-void startBench() {
+void startBench(Strings& shown) {
     stagekit::initDataManager();
     for (const Region region : {Region::home, Region::stage, Region::shop, Region::game}) {
-        shell::addScene(sceneOf(region), std::make_unique<support::BlankScene>());
+        const std::string name = sceneOf(region);
+        shell::addScene(name, std::make_unique<support::BlankScene>([&shown, name] { shown.push_back(name); }));
     }
     // The ad service never opens the shop, so each of its scene changes can be seen from there.
     platform::gotoScene(sceneOf(Region::shop));
@@ -22,7 +23,8 @@ void startBench() {
 } // namespace
 
 WidgetBench::WidgetBench(const std::string& record, drive::DeviceTraits traits)
-    : Play(programOf(startBench), std::move(traits), record.empty() ? Files{} : Files{{recordFile, record}}) {
+    : Play(programOf([&shown = shownScenes] { startBench(shown); }), std::move(traits),
+           record.empty() ? Files{} : Files{{recordFile, record}}) {
     run(100ms);
     takeEvents();
 }

@@ -16,8 +16,13 @@ struct NotedScreen final : Commons::Screen {
     int buttonRequests = 0;
 };
 
+/// The names of the scenes in the order in which they began to show.
+struct SceneLog {
+    Strings shownScenes;
+};
+
 /// The stage design's services and widgets over four empty scenes, with the ad network started.
-class WidgetBench : public Play {
+class WidgetBench : private SceneLog, public Play {
 public:
     static constexpr const char* recordFile = "stagefile.json";
 
@@ -28,6 +33,9 @@ public:
     template <class Widget> void routeTouchesTo(Widget& widget) {
         routeTouches([&widget](const platform::Touch& touch) { return widget.touchListener(touch); });
     }
+
+    /// The scenes that began to show since the last call.
+    Strings takeShownScenes() { return std::exchange(shownScenes, {}); }
 
     NotedScreen screen;
 

@@ -43,7 +43,8 @@ Look Look::at(Runtime& runtime) {
                                 .file = item.picture ? item.picture->path : "",
                                 .sequence = isSprite ? Sprite(item.node).sequence() : "",
                                 .frame = isSprite ? Sprite(item.node).frame() : 0,
-                                .text = item.text ? item.text->text : ""});
+                                .text = item.text ? item.text->text : "",
+                                .pixelBlock = item.pixelBlock});
     }
     return look;
 }

@@ -23,6 +23,8 @@ struct Seen {
     std::string sequence;
     int frame = 0;
     std::string text;
+    /// The side of the blocks that it is drawn in, in its own units: 1 when it is not pixelated.
+    double pixelBlock = 1;
 
     platform::Point at() const { return box.centre(); }
     bool operator==(const Seen&) const = default;

@@ -57,11 +57,12 @@ TEST(PotionGate, EveryEndOfTheVideoOpensOneScene) {
         play.tap(yes);
         play.run(1s);
         EXPECT_EQ(play.scene(), "Scenes.Shop");
+        play.takeShownScenes();
         for (const AdEvent event : events) {
             play.ad(event);
             play.run(1s);
         }
-        EXPECT_EQ(play.scene(), scene);
+        EXPECT_THAT(play.takeShownScenes(), ElementsAre(scene));
         EXPECT_TRUE(adsManager().isLoaded(platform::AdKind::rewardedVideo));
     }
 }
@@ -99,6 +100,14 @@ TEST(PotionGate, AcceptedChoiceEndsTheInput) {
     }
 }
 
+TEST(PotionGate, APressedRowLowersItsLabel) {
+    Gate play;
+    const auto label = [&] { return play.look().text(shell::script("potionYes")).value().box.y; };
+    const double raised = label();
+    play.down(yes);
+    EXPECT_NEAR((label() - raised) / play.look().sprite("yes").value().box.width, 0.024, 1e-9);
+}
+
 TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
     Gate play(0, {.hasAds = false});
     play.down(yes);
@@ -111,6 +120,15 @@ TEST(PotionGate, BoardStaysOpenAfterAMissAndWithoutAVideo) {
     play.run(500ms);
     EXPECT_THAT(play.screen.told, ElementsAre(Status::potion, Status::doing));
     EXPECT_EQ(play.scene(), "Scenes.Shop");
+}
+
+TEST(PotionGate, TitleIsInThePlayersLanguage) {
+    for (const auto& [language, shown, hidden] : {std::tuple{"en", "EN", "KO"}, {"ko", "KO", "EN"}}) {
+        const Gate play(0, {.language = language});
+        const std::string title = "Res/Titles/potionTitle";
+        EXPECT_TRUE(play.look().picture(title + shown + ".png")) << language;
+        EXPECT_FALSE(play.look().picture(title + hidden + ".png")) << language;
+    }
 }
 
 TEST(PotionGate, CounterShowsTheTimeUntilThereIsAPotion) {

@@ -92,6 +92,9 @@ TEST(Tutorial0, TitleWaitsForEachTextAndThenForTheRightButton) {
     const platform::Point button = meta().uis.rightButton.centre();
     play.tap(button);
     play.run(500ms);
+    const support::Strings sounds = play.takeSounds();
+    EXPECT_THAT(sounds, testing::Not(testing::Contains("sceneButton1"))) << "a text goes without a click";
+    EXPECT_THAT(sounds, testing::Contains("tutorial1")) << "the arrow has landed";
     play.tap(anywhere);
     play.down(button);
     play.up(anywhere);

@@ -54,7 +54,9 @@ TEST(Option, FoldsOutAndSwitchesEachOption) {
     play.run(500ms);
     EXPECT_TRUE(menu.pressButton(1));
     EXPECT_FALSE(menu.pressButton(1));
-    play.run(500ms);
+    play.run(400ms);
+    EXPECT_FALSE(menu.pressButton(1)) << "the button is still turning";
+    play.run(100ms);
 
     for (const auto& [name, frame] : {std::pair{"sound", 2}, {"controller", 1}, {"lang", 2}}) {
         menu.pressButton(menu.getButtonIndex(play.look().sprite(name)->at()));
