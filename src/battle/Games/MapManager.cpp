@@ -22,9 +22,9 @@ int ringLength(double screenLength, double cell) {
 } // namespace
 
 MapManager::MapManager(Group unitGroup, Units::Tile::Make makeTile)
-    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), tiles(pos.tile) {
+    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), slabs(initFloor()),
+      tiles(pos.tile) {
     tiles.fill([&](Cell slot) { return makeTile(*this, slot); });
-    initFloor();
 }
 
 MapManager::Pos MapManager::initPos() {
@@ -53,21 +53,24 @@ MapManager::Limits MapManager::initLimits() const {
     return range;
 }
 
-/// The seams show the camera's movement where there are no blocks, and the rim shows where the arena ends.
-void MapManager::initFloor() const {
-    constexpr Color ground = rgb(0x1b1730);
-    constexpr Color seam = Commons::palette::night;
+/// A slab for each cell, of the blocks' kind, over a darker ground that shows between them; the rim shows where the
+/// arena ends.
+std::vector<Sprite> MapManager::initFloor() const {
+    constexpr Color ground = rgb(0x14111f);
     constexpr Color rim = Commons::palette::stone;
     const double line = meta().uis.width;
     const Box& map = pos.map;
 
     const Group floor = newGroup(camera).toBack();
     newRect(floor, map).setFill(ground);
-    for (int column = 1; column < pos.maps.columns; ++column) {
-        newRect(floor, {map.left() + column * pos.maps.cell.width, map.y, line / 2, map.height}).setFill(seam);
-    }
-    for (int row = 1; row < pos.maps.rows; ++row) {
-        newRect(floor, {map.x, map.top() + row * pos.maps.cell.height, map.width, line / 2}).setFill(seam);
+    std::vector<Sprite> slabs;
+    for (int i = 1; i <= pos.maps.columns; ++i) {
+        for (int j = 1; j <= pos.maps.rows; ++j) {
+            slabs.push_back(shell::sprites()
+                                .getSprite("tile", floor, getPosOfTile({i, j}))
+                                .setSequence((i + j) % 2 == 0 ? "floor" : "floorTwin")
+                                .fitWidth(pos.maps.cell.width));
+        }
     }
     for (const double x : {map.left(), map.right()}) {
         newRect(floor, {x, map.y, 3 * line, map.height + 3 * line}).setFill(rim);
@@ -75,6 +78,7 @@ void MapManager::initFloor() const {
     for (const double y : {map.top(), map.bottom()}) {
         newRect(floor, {map.x, y, map.width + 3 * line, 3 * line}).setFill(rim);
     }
+    return slabs;
 }
 
 void MapManager::startPlay(const Data::MapRow& level) {
@@ -84,6 +88,9 @@ void MapManager::startPlay(const Data::MapRow& level) {
 void MapManager::startPlay(const BlockMap& blocks, int blockSeq) {
     blockMap = blocks;
     frame = blockSeq;
+    for (const Sprite& slab : slabs) {
+        slab.setFrame(frame);
+    }
     camera.setPosition({});
     tiles.startAt(pos.maps.centre, cameraStep());
 }
