@@ -4,6 +4,7 @@
 #include "shell/Services.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Games {
 
@@ -22,7 +23,7 @@ int ringLength(double screenLength, double cell) {
 } // namespace
 
 MapManager::MapManager(Group unitGroup, Units::Tile::Make makeTile)
-    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), slabs(initFloor()),
+    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), floorPieces(initFloor()),
       tiles(pos.tile) {
     tiles.fill([&](Cell slot) { return makeTile(*this, slot); });
 }
@@ -53,23 +54,30 @@ MapManager::Limits MapManager::initLimits() const {
     return range;
 }
 
-/// A slab for each cell, of the blocks' kind, over a darker ground that shows between them; the rim shows where the
-/// arena ends.
+/// The floor: slabs of ice over a darker ground that shows between them, in pieces of up to two by two cells, so
+/// that few are drawn; the rim shows where the arena ends.
 std::vector<Sprite> MapManager::initFloor() const {
     constexpr Color ground = rgb(0x14111f);
     constexpr Color rim = Commons::palette::stone;
     const double line = meta().uis.width;
     const Box& map = pos.map;
+    const Size cell = pos.maps.cell;
 
     const Group floor = newGroup(camera).toBack();
     newRect(floor, map).setFill(ground);
-    std::vector<Sprite> slabs;
-    for (int i = 1; i <= pos.maps.columns; ++i) {
-        for (int j = 1; j <= pos.maps.rows; ++j) {
-            slabs.push_back(shell::sprites()
-                                .getSprite("tile", floor, getPosOfTile({i, j}))
-                                .setSequence((i + j) % 2 == 0 ? "floor" : "floorTwin")
-                                .fitWidth(pos.maps.cell.width));
+    std::vector<Sprite> pieces;
+    for (int i = 1; i <= pos.maps.columns; i += 2) {
+        for (int j = 1; j <= pos.maps.rows; j += 2) {
+            // The frames: two by two, one column of two, one row of two, one cell; each begins at its top left.
+            const bool isNarrow = i == pos.maps.columns;
+            const bool isLow = j == pos.maps.rows;
+            const int frame = 1 + (isNarrow ? 1 : 0) + (isLow ? 2 : 0);
+            const Point topLeft = getPosOfTile({i, j}) - Point{cell.width / 2, cell.height / 2};
+            pieces.push_back(shell::sprites()
+                                 .getSprite("tile", floor, topLeft + Point{cell.width, cell.height})
+                                 .setSequence("floor")
+                                 .setFrame(frame)
+                                 .fitWidth(2 * cell.width));
         }
     }
     for (const double x : {map.left(), map.right()}) {
@@ -78,7 +86,18 @@ std::vector<Sprite> MapManager::initFloor() const {
     for (const double y : {map.top(), map.bottom()}) {
         newRect(floor, {map.x, y, map.width + 3 * line, 3 * line}).setFill(rim);
     }
-    return slabs;
+    return pieces;
+}
+
+/// The floor's tint under each frame of the block sequence, after the blocks' kind.
+Color MapManager::floorTint(int blockSeq) {
+    enum Kind { frost, wood, moss, sweets, honey, toys };
+    constexpr std::array<Color, 6> tints{rgb(0x364c76), rgb(0x4c4466), rgb(0x30505f),
+                                         rgb(0x4b3f70), rgb(0x4b4a66), rgb(0x38427c)};
+    constexpr std::array kinds{wood,   moss,   wood,  frost, wood,  frost, honey, wood,  sweets, wood,   moss,  toys,
+                               sweets, sweets, honey, wood,  toys,  honey, toys,  toys,  sweets, sweets, wood,  moss,
+                               moss,   honey,  wood,  wood,  frost, frost, honey, frost, moss,   honey,  frost, moss};
+    return tints.at(kinds.at(std::clamp<std::size_t>(blockSeq, 1, kinds.size()) - 1));
 }
 
 void MapManager::startPlay(const Data::MapRow& level) {
@@ -88,8 +107,8 @@ void MapManager::startPlay(const Data::MapRow& level) {
 void MapManager::startPlay(const BlockMap& blocks, int blockSeq) {
     blockMap = blocks;
     frame = blockSeq;
-    for (const Sprite& slab : slabs) {
-        slab.setFrame(frame);
+    for (const Sprite& piece : floorPieces) {
+        piece.setFill(floorTint(frame));
     }
     camera.setPosition({});
     tiles.startAt(pos.maps.centre, cameraStep());

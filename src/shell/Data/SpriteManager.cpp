@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 #include "shell/Data/MetaManager.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace Data {
@@ -75,22 +74,6 @@ std::vector<Sequence> unitSequences() {
     return sequences;
 }
 
-/// Besides the blocks, the arena's floor for each frame of the block sequence: the slab of the blocks' kind, and
-/// its twin for every other cell. The kinds: 0 frost, 1 wood, 2 moss, 3 sweets, 4 honey, 5 toys.
-std::vector<Sequence> tileSequences() {
-    constexpr std::array kinds{1, 2, 1, 0, 1, 0, 4, 1, 3, 1, 2, 5, 3, 3, 4, 1, 5, 4,
-                               5, 5, 3, 3, 1, 2, 2, 4, 1, 1, 0, 0, 4, 0, 2, 4, 0, 2};
-    constexpr int firstSlab = 41;
-    std::vector<Sequence> sequences{
-        {"mine", frameRun(1, 40), 1200ms, once}, {"mob", {59}, 1200ms}, {"black", {60}, 1200ms},
-        {"tile", frameRun(5, 40), 1200ms},       {"floor", {}, 1200ms}, {"floorTwin", {}, 1200ms}};
-    for (const int kind : kinds) {
-        sequences[4].frames.push_back(firstSlab + 2 * kind);
-        sequences[5].frames.push_back(firstSlab + 2 * kind + 1);
-    }
-    return sequences;
-}
-
 std::vector<SheetLayout> mainSheets() {
     return {
         {"warn", "Res/UIs/warn.png", {256, 256}, 2, {{"play", frameRun(1, 4), 200ms}}},
@@ -106,7 +89,15 @@ std::vector<SheetLayout> mainSheets() {
           {"levelup", {3}, 200ms, once},
           {"introEN", {4}, 200ms, once},
           {"introKO", {6}, 200ms, once}}},
-        {"tile", "Res/Units/tile.png", {32, 32}, 8, tileSequences()},
+        {"tile",
+         "Res/Units/tile.png",
+         {32, 32},
+         8,
+         {{"mine", frameRun(1, 40), 1200ms, once},
+          {"mob", {59}, 1200ms},
+          {"black", {60}, 1200ms},
+          {"tile", frameRun(5, 40), 1200ms},
+          {"floor", frameRun(41, 44), 1200ms, once}}},
         {"dpad",
          "Res/UIs/dpad.png",
          {256, 256},
