@@ -24,6 +24,8 @@ struct TextStyle {
     Align align = Align::centre; ///< Of the lines within the text's box; the anchor places the box.
     std::optional<Emboss> emboss = std::nullopt;
     std::string font = {}; ///< A resource path; empty for the default font.
+    /// Wraps as narrow as the same number of lines allows, so that the last line is not left with a word or two.
+    bool balanced = false;
 };
 
 /// A text broken into lines and measured. It never changes, so two equal pointers mean an equal picture.

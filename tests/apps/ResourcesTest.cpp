@@ -6,9 +6,11 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <array>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -119,6 +121,36 @@ TEST(Resources, EveryMobAndFruitOfTheTablesHasItsPicture) {
     }
     for (const Data::MissionRow& mission : shell::properties().table<Data::MissionRow>()) {
         EXPECT_NO_THROW(units.sequence(fmt::format("{}{}", nameOf(mission.target), mission.index)));
+    }
+}
+
+TEST(Resources, TheThreeKindsOfIceDifferInOutline) {
+    // Where a picture is at least half opaque: what a player tells it by at a glance.
+    const auto solidPart = [](const Bitmap& bitmap, const Region& frame) {
+        std::vector<bool> mask;
+        for (int y = frame.top; y < frame.top + frame.height; ++y) {
+            for (int x = frame.left; x < frame.left + frame.width; ++x) {
+                mask.push_back(bitmap.at(x, y).alpha >= 128);
+            }
+        }
+        return mask;
+    };
+    const support::Play play(support::programOf(shell::initDataManager));
+    const Sheet& units = *shell::sprites().sheets().at("unit");
+    const Bitmap& bitmap = backend::ResourceFolder::bitmapOf(units.picture());
+    // A frozen mob's crystal, a dropped ice block and the stunned character's ice.
+    const std::array kinds{"ice", "iceBlock", "stun"};
+    std::vector<std::vector<bool>> masks;
+    for (const char* kind : kinds) {
+        masks.push_back(solidPart(bitmap, units.region(units.sequence(kind).frames.front())));
+    }
+    for (std::size_t first = 0; first < masks.size(); ++first) {
+        for (std::size_t second = first + 1; second < masks.size(); ++second) {
+            const auto differing =
+                std::ranges::count_if(std::views::iota(std::size_t{0}, masks[first].size()),
+                                      [&](std::size_t at) { return masks[first][at] != masks[second][at]; });
+            EXPECT_GT(differing, std::ssize(masks[first]) / 6) << kinds[first] << " and " << kinds[second];
+        }
     }
 }
 

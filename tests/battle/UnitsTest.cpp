@@ -141,9 +141,9 @@ TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
     Arena arena;
     Unit& mob = arena.addStanding({3, 3}, &MobRow::mine);
     arena.run(7980ms);
-    EXPECT_EQ(arena.shown("ice"), 0U);
+    EXPECT_EQ(arena.shown("iceBlock"), 0U);
     arena.run(20ms);
-    ASSERT_EQ(arena.shown("ice"), 1U);
+    ASSERT_EQ(arena.shown("iceBlock"), 1U);
     EXPECT_NEAR(distance(arena.units.getIces().front()->square().centre, mob.position()), 0, 1e-3);
 
     arena.units.addMine(arena.user().position() + Point{100, 0});
@@ -268,6 +268,8 @@ TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     arena.units.setStatus(Status::result);
     EXPECT_FALSE(arena.user().isFrozen());
     EXPECT_EQ(arena.shown("shot"), 0U);
+    EXPECT_EQ(arena.shown("iceBlock"), 0U);
+    EXPECT_EQ(arena.shown("stun"), 0U);
     EXPECT_EQ(arena.shown("ice"), 1U) << "only the frozen mob's";
 
     // Each goes on a diagonal at its pace; the frozen one spins a turn a second.

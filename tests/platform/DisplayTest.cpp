@@ -72,6 +72,16 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWordsBetweenWholeCharacters) {
     EXPECT_EQ(linesOf("", "aa"), Strings{""});
 }
 
+TEST(TextLayout, ABalancedTextKeepsItsLinesAndItsBoxButEvensThemOut) {
+    Resources& fonts = support::resources();
+    const TextStyle style{.size = 20, .wrapWidth = 20 * fonts.textWidth({}, "aa aa aa") + 1, .balanced = true};
+    const TextLayout layout = layOutText("aa aa aa aa", style, fonts);
+    EXPECT_EQ(layout.lines, (Strings{"aa aa", "aa aa"}));
+    EXPECT_DOUBLE_EQ(layout.size.width, style.wrapWidth);
+    EXPECT_EQ(layOutText("aa aa aa", style, fonts).lines, Strings{"aa aa aa"});
+    EXPECT_EQ(layOutText("aa\naa aa aa aa", style, fonts).lines, (Strings{"aa", "aa aa", "aa aa"}));
+}
+
 TEST_F(DisplayTest, DrawsEveryNumberOfAClosedRangeAndNoOther) {
     std::map<int, int> counts;
     for (int draw = 0; draw < 4000; ++draw) {

@@ -1,5 +1,6 @@
 #include "arena/GameUIs/Counter.h"
 
+#include "shell/Commons/Palette.h"
 #include "stagekit/Services.h"
 
 namespace GameUIs {
@@ -8,9 +9,10 @@ using namespace platform;
 
 namespace {
 
-constexpr Color outline{1, 0.5, 0};
-constexpr Color lit{0.4, 1, 1, 0.5};
-constexpr Color unlit = black.withAlpha(0.5);
+// Filled chips rather than rings, which a row of would read as zeros: dark slots that turn to ice.
+constexpr Color outline = Commons::palette::ink;
+constexpr Color lit = Commons::palette::ice;
+constexpr Color unlit = Commons::palette::stoneShade;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "shell/Services.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Games {
 
@@ -22,9 +23,9 @@ int ringLength(double screenLength, double cell) {
 } // namespace
 
 MapManager::MapManager(Group unitGroup, Units::Tile::Make makeTile)
-    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), tiles(pos.tile) {
+    : pos(initPos()), group(newGroup(unitGroup)), camera(unitGroup), limits(initLimits()), floorPieces(initFloor()),
+      tiles(pos.tile) {
     tiles.fill([&](Cell slot) { return makeTile(*this, slot); });
-    initFloor();
 }
 
 MapManager::Pos MapManager::initPos() {
@@ -53,21 +54,31 @@ MapManager::Limits MapManager::initLimits() const {
     return range;
 }
 
-/// The seams show the camera's movement where there are no blocks, and the rim shows where the arena ends.
-void MapManager::initFloor() const {
-    constexpr Color ground = rgb(0x1b1730);
-    constexpr Color seam = Commons::palette::night;
+/// The floor: slabs of ice over a darker ground that shows between them, in pieces of up to two by two cells, so
+/// that few are drawn; the rim shows where the arena ends.
+std::vector<Sprite> MapManager::initFloor() const {
+    constexpr Color ground = rgb(0x14111f);
     constexpr Color rim = Commons::palette::stone;
     const double line = meta().uis.width;
     const Box& map = pos.map;
+    const Size cell = pos.maps.cell;
 
     const Group floor = newGroup(camera).toBack();
     newRect(floor, map).setFill(ground);
-    for (int column = 1; column < pos.maps.columns; ++column) {
-        newRect(floor, {map.left() + column * pos.maps.cell.width, map.y, line / 2, map.height}).setFill(seam);
-    }
-    for (int row = 1; row < pos.maps.rows; ++row) {
-        newRect(floor, {map.x, map.top() + row * pos.maps.cell.height, map.width, line / 2}).setFill(seam);
+    std::vector<Sprite> pieces;
+    for (int i = 1; i <= pos.maps.columns; i += 2) {
+        for (int j = 1; j <= pos.maps.rows; j += 2) {
+            // The frames: two by two, one column of two, one row of two, one cell; each begins at its top left.
+            const bool isNarrow = i == pos.maps.columns;
+            const bool isLow = j == pos.maps.rows;
+            const int frame = 1 + (isNarrow ? 1 : 0) + (isLow ? 2 : 0);
+            const Point topLeft = getPosOfTile({i, j}) - Point{cell.width / 2, cell.height / 2};
+            pieces.push_back(shell::sprites()
+                                 .getSprite("tile", floor, topLeft + Point{cell.width, cell.height})
+                                 .setSequence("floor")
+                                 .setFrame(frame)
+                                 .fitWidth(2 * cell.width));
+        }
     }
     for (const double x : {map.left(), map.right()}) {
         newRect(floor, {x, map.y, 3 * line, map.height + 3 * line}).setFill(rim);
@@ -75,6 +86,18 @@ void MapManager::initFloor() const {
     for (const double y : {map.top(), map.bottom()}) {
         newRect(floor, {map.x, y, map.width + 3 * line, 3 * line}).setFill(rim);
     }
+    return pieces;
+}
+
+/// The floor's tint under each frame of the block sequence, after the blocks' kind.
+Color MapManager::floorTint(int blockSeq) {
+    enum Kind { frost, wood, moss, sweets, honey, toys };
+    constexpr std::array<Color, 6> tints{rgb(0x364c76), rgb(0x4c4466), rgb(0x30505f),
+                                         rgb(0x4b3f70), rgb(0x4b4a66), rgb(0x38427c)};
+    constexpr std::array kinds{wood,   moss,   wood,  frost, wood,  frost, honey, wood,  sweets, wood,   moss,  toys,
+                               sweets, sweets, honey, wood,  toys,  honey, toys,  toys,  sweets, sweets, wood,  moss,
+                               moss,   honey,  wood,  wood,  frost, frost, honey, frost, moss,   honey,  frost, moss};
+    return tints.at(kinds.at(std::clamp<std::size_t>(blockSeq, 1, kinds.size()) - 1));
 }
 
 void MapManager::startPlay(const Data::MapRow& level) {
@@ -84,6 +107,9 @@ void MapManager::startPlay(const Data::MapRow& level) {
 void MapManager::startPlay(const BlockMap& blocks, int blockSeq) {
     blockMap = blocks;
     frame = blockSeq;
+    for (const Sprite& piece : floorPieces) {
+        piece.setFill(floorTint(frame));
+    }
     camera.setPosition({});
     tiles.startAt(pos.maps.centre, cameraStep());
 }

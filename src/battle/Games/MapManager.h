@@ -57,12 +57,14 @@ private:
 
     static Pos initPos();
     Limits initLimits() const;
-    void initFloor() const;
+    std::vector<platform::Sprite> initFloor() const;
+    static platform::Color floorTint(int blockSeq);
     /// The camera's position in whole cells.
     Data::Cell cameraStep() const;
 
     platform::Group camera;
     Limits limits;
+    std::vector<platform::Sprite> floorPieces;
     BlockMap blockMap;
     int frame = 1;
     Commons::TilePool<Units::Tile> tiles; ///< They draw the blocks near the camera.

@@ -7,7 +7,7 @@ namespace Units {
 
 Ice::Ice(Games::UnitManager& engine, const Games::Square& body)
     : engine(engine), body(body),
-      image(shell::sprites().getUnit("ice", engine.group, body.centre, 2 * body.size).play()) {
+      image(shell::sprites().getUnit("iceBlock", engine.group, body.centre, 2 * body.size).play()) {
     engine.effects().effectFrozen(true, body.centre, body.size);
 }
 

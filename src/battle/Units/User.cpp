@@ -25,6 +25,8 @@ constexpr Color frost = Commons::palette::ice;
 User::User(const Params& params) : Unit(params), range(shell::sprites().getSprite("range", engine.group, pos)) {
     speed = size / walkingPace;
     image.setSequence("user").play();
+    // Stunned, it stands in a mound of ice that leaves it in view, unlike a frozen mob's crystal.
+    ice.setSequence("stun");
     range.fitWidth(2 * (zoneReach - 1) * size).setFill(frost).toBack().hide();
 }
 

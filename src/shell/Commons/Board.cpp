@@ -9,8 +9,10 @@ using namespace platform;
 using namespace shell;
 
 Board::Board(const std::string& name) : pos(initPos()) {
-    const TextStyle style{
-        .size = meta().unitSize, .wrapWidth = contentSize / 2, .emboss = Emboss{.highlight = black, .shadow = black}};
+    const TextStyle style{.size = meta().unitSize,
+                          .wrapWidth = contentSize / 2,
+                          .emboss = Emboss{.highlight = black, .shadow = black},
+                          .balanced = true};
     addImage(newText({}, script(name + "text"), pos.text, style).setFill(grey(0.9)));
     addButton<PressButton>("yes", pos.yesButton);
     addButton<PressButton>("no", pos.noButton);

@@ -11,9 +11,7 @@ Cover::Cover() {
     cover = newRoundedRect({}, meta().pos.frame, 1).setFill(grey(0.5)).setStroke(1, grey(0.5)).setAlpha(0).hide();
 
     const double side = 0.9 * meta().ah;
-    const double rim = 0.0135 * meta().ah;
-    const Box panel{meta().pos.map.x, meta().pos.map.y, side, side};
-    base = newRoundedRect({}, panel, rim).setFill(grey(0.1)).setStroke(rim, grey(0.9)).hide();
+    base = newImage({}, "Res/UIs/board.png", meta().pos.map.centre()).setSize({side, side}).hide();
 }
 
 void Cover::setCoverVisible(bool isShown, Millis time, double alpha) const {

@@ -4,7 +4,7 @@
 
 namespace Commons {
 
-/// The backdrop that all boards share: a grey layer over the screen, with a dark panel in its middle.
+/// The backdrop that all boards share: a grey layer over the screen, with a panel in its middle.
 class Cover : public platform::Owner {
 public:
     static constexpr std::string_view key = "cover";
@@ -16,7 +16,7 @@ public:
 
 private:
     platform::Rect cover;
-    platform::Rect base;
+    platform::Image base; ///< The panel.
 };
 
 } // namespace Commons

@@ -17,6 +17,8 @@ std::vector<Sequence> unitSequences() {
         {"mob15", {1}}, // First, so that it is the look of a unit that chooses none.
         {"user", frameRun(73, 76)},
         {"ice", {77}},
+        {"iceBlock", {94}},
+        {"stun", {95}},
         {"shield", {78, 79}},
         {"shot", {80, 81}},
         {"trace", frameRun(82, 85)},
@@ -94,7 +96,8 @@ std::vector<SheetLayout> mainSheets() {
          {{"mine", frameRun(1, 40), 1200ms, once},
           {"mob", {59}, 1200ms},
           {"black", {60}, 1200ms},
-          {"tile", frameRun(5, 40), 1200ms}}},
+          {"tile", frameRun(5, 40), 1200ms},
+          {"floor", frameRun(41, 44), 1200ms, once}}},
         {"dpad",
          "Res/UIs/dpad.png",
          {256, 256},

@@ -26,6 +26,9 @@ Point belowCentre(double shareOfHeight) {
 Group newBackdrop() {
     const Group images = newGroup().hide();
     newRect(images, meta().pos.frame).setFill(palette::ground).setAlpha(0.9);
+    // The panel that the main game's boards stand on.
+    const double side = 0.9 * meta().ah;
+    newImage(images, "Res/UIs/board.png", belowCentre(0)).setSize({side, side});
     newImage(images, "Res/UIs/jar.png", belowCentre(0)).fitWidth(unit());
     return images;
 }
