@@ -97,7 +97,7 @@ void UnitTile::pressButton() {
     hub.checkMission(MissionTarget::fruit, kind);
 }
 
-void UnitTile::checkOpen() {
+void UnitTile::reloadStatus() {
     if (status == Status::locked && loadStatus() == Status::open) {
         status = Status::open;
         updateImage();

@@ -19,6 +19,8 @@ public:
     /// Jumps by whole pools: {1, 0} goes as many slots to the right as the pool has columns.
     void moveIndex(Data::Cell pools);
     virtual void setVisible(bool isShown);
+    /// The saved state may have changed since the tile was drawn: it shows what has changed.
+    virtual void reloadStatus() {}
 
     Data::Cell slot() const { return shown; }
     /// Of the slot, within the scroller's layer.
