@@ -13,6 +13,8 @@ class Scroller;
 class Tile : public platform::Owner {
 public:
     Tile(Scroller& engine, Data::Cell home) : engine(engine), home(home), shown(home) {}
+    /// Its pictures go with it.
+    ~Tile() override;
 
     /// Shows the slot that lies `offset` from the tile's place in the pool.
     void setIndex(Data::Cell offset);
