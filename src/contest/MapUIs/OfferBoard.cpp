@@ -1,6 +1,7 @@
 #include "contest/MapUIs/OfferBoard.h"
 
 #include "contest/Services.h"
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Commons/Palette.h"
 #include "shell/Commons/PressButton.h"
 #include "shell/Data/AdsManager.h"
@@ -46,7 +47,7 @@ void OfferBoard::answer(bool isTaken) {
 
 bool SkinBoard::accept() {
     if (!contest::player().costCoin(cost)) {
-        meta().showError("coin");
+        Commons::showError("coin");
         return false;
     }
     engine.coin().startPlay();
@@ -56,7 +57,7 @@ bool SkinBoard::accept() {
 bool AddBoard::accept() {
     const bool isLoaded = Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo);
     if (!isLoaded) {
-        meta().showError("ads");
+        Commons::showError("ads");
     }
     return isLoaded;
 }

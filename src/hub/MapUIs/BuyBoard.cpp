@@ -1,5 +1,6 @@
 #include "hub/MapUIs/BuyBoard.h"
 
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Data/AdsManager.h"
 #include "shell/Services.h"
 
@@ -20,7 +21,7 @@ BuyBoard::BuyBoard(Hub& hub) : Board("buy"), hub(hub) {
 void BuyBoard::pressButton(int index) {
     target = index;
     if (index == yes && !Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo)) {
-        meta().showError("ads");
+        Commons::showError("ads");
     } else {
         setBoardVisible(false);
     }

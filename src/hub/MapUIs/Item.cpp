@@ -4,6 +4,7 @@
 #include "hub/Commons/Tutorial.h"
 #include "hub/MapUIs/Info.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Commons/Palette.h"
 
 namespace MapUIs {
@@ -28,7 +29,7 @@ Item::Item(Hub& hub, int index) : hub(hub), index(index), cost(properties().getP
 
 void Item::pressButton() {
     if (hub.getStatus() != Hub::Status::doing || cost > hub.coin().target()) {
-        meta().showError("coin");
+        Commons::showError("coin");
         return;
     }
     hub.coin().costCoin(cost, "item", id());
