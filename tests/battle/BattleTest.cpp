@@ -140,6 +140,7 @@ TEST(Battle, TheTimeRunsOutAfterThreeWarningsAndADueInterstitialShows) {
     for (const int number : {3, 2, 1}) {
         battle.runToSound("warning1");
         EXPECT_EQ(battle.look().picture("Res/UIs/warn.png").value().frame, number);
+        EXPECT_NEAR((battle.time() - start).count(), (length - 1s - number * 1s).count(), 40) << number;
     }
     battle.runToSound("result1");
     EXPECT_NEAR((battle.time() - start).count(), (length - 1s).count(), 40);
