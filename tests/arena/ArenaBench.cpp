@@ -3,6 +3,7 @@
 #include "arena/Sheets.h"
 #include "arena/Units0/MobClasses.h"
 #include "backend/Bitmap.h"
+#include "shell/Commons/Palette.h"
 #include "stagekit/Services.h"
 
 namespace support {
@@ -75,19 +76,22 @@ std::string ArenaBench::counterLights() const {
     ground.remove();
 
     const auto& layout = shell::meta().uis.counter;
-    const auto near = [](int value, int expected) { return std::abs(value - expected) < 12; };
+    const auto near = [](int value, double expected) { return std::abs(value - expected * 255) < 12; };
+    const auto looksLike = [&](const auto& pixel, platform::Color expected) {
+        return near(pixel.red, expected.red) && near(pixel.green, expected.green) && near(pixel.blue, expected.blue);
+    };
     std::string lights;
     for (int place = 0; place < Data::StageTables::mostMobs; ++place) {
         const Point centre{layout.x + place * layout.step, layout.y};
         const Box& screen = shell::meta().pos.screen;
         const Point pixel{centre.x - screen.left(), centre.y - screen.top()};
-        const auto [red, green, blue, alpha] = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-        if (near(red, 178) && near(green, 255) && near(blue, 255)) {
+        const auto colour = shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        if (looksLike(colour, Commons::palette::ice)) {
             lights += 'o';
-        } else if (near(red, 128) && near(green, 128) && near(blue, 128)) {
+        } else if (looksLike(colour, Commons::palette::stoneShade)) {
             lights += '.';
         } else {
-            lights += red == 255 && green == 255 && blue == 255 ? ' ' : '?';
+            lights += looksLike(colour, platform::white) ? ' ' : '?';
         }
     }
     return lights.substr(0, lights.find_last_not_of(' ') + 1);

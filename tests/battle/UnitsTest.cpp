@@ -394,4 +394,19 @@ TEST(ResultPhase, AFruitThatMeetsTheStandingCharacterIsCaughtAtOnce) {
     EXPECT_LT(highest, arena.map.pos.map.top() + 100);
 }
 
+TEST(UnitManager, WithoutACharacterItRefusesToNameOneAndPassesNoticesOnToTheMobs) {
+    Arena arena;
+    arena.add({12, 7});
+    arena.units.endPlay();
+    EXPECT_THROW(arena.units.getUser(), std::logic_error);
+
+    // As the workbench uses it: mobs of its own, and no character.
+    arena.add({12, 7});
+    arena.units.setStatus(Item::item2, ItemStatus::doing);
+    arena.units.setStatus(Status::result);
+    arena.run(20ms, &UnitManager::updateResult);
+    EXPECT_EQ(arena.units.getMobs().size(), 1U);
+    EXPECT_THROW(arena.units.getUser(), std::logic_error);
+}
+
 } // namespace

@@ -93,6 +93,21 @@ TEST(OfferBoards, StayUpAfterARefusalAndCloseWithoutAChange) {
     }
 }
 
+TEST(OfferBoards, AreClosedWithoutTheAnswerGivenLastTime) {
+    ContestPlay play;
+    play.press("plus");
+    play.press("yes");
+    play.ad(AdEvent::closed);
+    play.run(2100ms);
+    play.take("ad");
+
+    play.press("plus");
+    play.press("close");
+    play.run(2100ms);
+    EXPECT_THAT(play.take("ad"), Not(Contains(HasSubstr("show"))));
+    EXPECT_TRUE(play.isDoing());
+}
+
 TEST(AddBoard, LeadsToAVideoThatPaysOnlyWhenWatched) {
     for (const bool isWatched : {true, false}) {
         ContestPlay play;

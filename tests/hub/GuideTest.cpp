@@ -65,6 +65,9 @@ TEST(Guide, WaitsUntilItsStepCanBeDone) {
         {{.level = 3, .stock = 1, .tutorial = 2}, false},
         {{.level = 3, .coin = 199, .tutorial = 3}, false},
         {{.level = 3, .coin = 200, .tutorial = 3}, true},
+        // Progress past the last step, or a number that no step has, means the guide is over.
+        {{.level = 2, .stock = 5, .tutorial = 4}, false},
+        {{.level = 3, .coin = 200, .tutorial = 9}, false},
     };
     for (const auto& [progress, isDue] : cases) {
         HubPlay hub(progress);

@@ -14,9 +14,11 @@ protected:
     void start(bool hasAds, const std::string& options = R"({"consent":"not"})") {
         play.emplace(servicesOnly(), drive::DeviceTraits{.hasAds = hasAds},
                      support::Files{{"optionfile.json", options}});
-        ads().setEngine(*this);
+        listen();
         play->run(100ms);
     }
+
+    void listen() { ads().setEngine(*this); }
 
     void request(Status status) {
         ads().setStatus(status);
@@ -83,6 +85,28 @@ TEST_F(AdsTest, AVideoReportsTheRewardThatItHadReachedWhenItEnds) {
         play->run(100ms);
     }
     EXPECT_EQ(reports, (Strings{"rewarded", "not rewarded", "rewarded", "not rewarded"}));
+}
+
+TEST_F(AdsTest, AScreenThatHasGoneBeforeItsVideoEndsHearsNothing) {
+    struct Gone : Data::AdsListener {
+        void completeAds(bool /*isRewarded*/) override { ADD_FAILURE() << "a dead listener was told"; }
+    };
+    start(true);
+    {
+        const Gone gone;
+        ads().setEngine(gone);
+        request(Status::reward);
+    }
+    play->ad(AdEvent::reward);
+    play->ad(AdEvent::closed);
+    play->run(100ms);
+
+    // The next screen to ask hears of its own request.
+    listen();
+    request(Status::reward);
+    play->ad(AdEvent::closed);
+    play->run(100ms);
+    EXPECT_EQ(reports, Strings{"not rewarded"});
 }
 
 } // namespace

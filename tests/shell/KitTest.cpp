@@ -1,9 +1,11 @@
 #include "Fixture.h"
+#include "platform/Runtime.h"
 #include "shell/Commons/Board.h"
 #include "shell/Commons/OnOffButton.h"
 #include "shell/Commons/Scroller.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -83,6 +85,18 @@ TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
     EXPECT_EQ(board.notes, (Strings{"no", "gone"}));
     EXPECT_EQ(play.takeSounds(), (Strings{"board1", "button1", "board1"}));
     EXPECT_TRUE(play.look().objects.empty());
+}
+
+TEST_F(KitTest, ABoardThatIsBuiltAgainLeavesNoPicturesOfTheOldOneBehind) {
+    const std::size_t before = runtime().tree().size();
+    std::optional<Question> board;
+    board.emplace();
+    const std::size_t withOne = runtime().tree().size();
+    EXPECT_GT(withOne, before);
+    board.emplace();
+    EXPECT_EQ(runtime().tree().size(), withOne);
+    board.reset();
+    EXPECT_EQ(runtime().tree().size(), before);
 }
 
 /// Five tiles over contents whose centred one runs from 2 to 30, starting on 6.

@@ -44,7 +44,7 @@ TEST(UserManager, SwitchesStepTheirOptionsAndLeaveATrackingAnswerAlone) {
     const Play play(servicesOnly(), {}, {{"optionfile.json", R"({"lang":2})"}});
     Strings languages;
     for (int turn = 0; turn < 3; ++turn) {
-        user().changeOption(Option::lang);
+        user().changeLang();
         languages.push_back(user().getCurLang());
     }
     EXPECT_EQ(languages, (Strings{"EN", "KO", "EN"}));

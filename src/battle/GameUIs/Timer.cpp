@@ -14,6 +14,8 @@ namespace {
 
 /// The value is rounded down, so the battle ends while it still reads 0:01.
 constexpr Millis lastMoment = 1000ms;
+/// Each digit comes up this much before the moment that it counts down to.
+constexpr Millis warningLead = 30ms;
 
 } // namespace
 
@@ -34,7 +36,7 @@ void Timer::update(Millis dt) {
     const int digit = warning.nextDigit();
     if (timesum <= lastMoment) {
         onTimeUp();
-    } else if (digit > 0 && timesum <= lastMoment + digit * 1000ms + Commons::Warning::holdTime) {
+    } else if (digit > 0 && timesum <= lastMoment + digit * 1000ms + warningLead) {
         sounds().sound("warning1");
         warning.showNext();
     }

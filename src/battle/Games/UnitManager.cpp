@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Games {
 
@@ -47,7 +48,7 @@ UnitManager::UnitManager(const MapManager& mapManager, const Pad& pad, Scorekeep
       size(shell::meta().unitSize) {}
 
 void UnitManager::startPlay(const Data::MapRow& level) {
-    addUnit<User>(mapManager.pos.maps.centre);
+    user = std::make_unique<User>(Unit::Params{*this, mapManager.pos.maps.centre, size});
     for (int left = random(level.mobCount.lowest, level.mobCount.highest); left > 0; --left) {
         addMob(level.mobs.at(random(0, static_cast<int>(level.mobs.size()) - 1)));
     }
@@ -73,11 +74,21 @@ void UnitManager::addMob(int id) {
 }
 
 Cell UnitManager::getStartPos() const {
-    return drawUntil([this] { return mapManager.maps().getRandomPos(); },
-                     [this](Cell cell) {
-                         return std::ranges::none_of(units, [&](const auto& unit) { return unit->cell() == cell; });
-                     },
+    return drawUntil([this] { return mapManager.maps().getRandomPos(); }, [this](Cell cell) { return !isTaken(cell); },
                      "the map table has more mobs than free cells to start them on");
+}
+
+bool UnitManager::isTaken(Cell cell) const {
+    bool isTaken = false;
+    forEachUnit([&](const Unit& unit) { isTaken = isTaken || unit.cell() == cell; });
+    return isTaken;
+}
+
+User& UnitManager::getUser() const {
+    if (!user) {
+        throw std::logic_error("the arena has no character outside a battle");
+    }
+    return *user;
 }
 
 void UnitManager::update(Millis dt) {
@@ -96,7 +107,10 @@ void UnitManager::update(Millis dt) {
 }
 
 void UnitManager::updateResult(Millis dt) {
-    updateAll(units, &Unit::updateResult, dt);
+    updateAll(mobs, &Unit::updateResult, dt);
+    if (user) {
+        user->updateResult(dt);
+    }
     updateAll(fruits, &Fruit::update, dt);
 }
 
@@ -109,15 +123,11 @@ void UnitManager::setStatus(Status status) {
 }
 
 void UnitManager::setStatus(Item item, ItemStatus status) {
-    for (const auto& unit : units) {
-        unit->setStatus(item, status);
-    }
+    forEachUnit([&](Unit& unit) { unit.setStatus(item, status); });
 }
 
 void UnitManager::resultStatus() {
-    for (const auto& unit : units) {
-        unit->resultStatus();
-    }
+    forEachUnit([](Unit& unit) { unit.resultStatus(); });
     ices.clear();
     shots.clear();
 }
@@ -131,7 +141,8 @@ void UnitManager::showResultStatus() {
 }
 
 void UnitManager::endPlay() {
-    units.clear();
+    mobs.clear();
+    user.reset();
     shots.clear();
     ices.clear();
     fruits.clear();

@@ -33,11 +33,12 @@ public:
 
     /// Adds a mob of the class that its table row names.
     void addMob(int id);
-    /// Adds a unit of any class: `addUnit<Mob2>(getStartPos(), row)`.
+    /// Adds a mob of any class: `addUnit<Mob2>(getStartPos(), row)`.
     template <class Kind, class... Args> Kind& addUnit(Data::Cell cell, Args&&... args) {
+        static_assert(!std::is_same_v<Kind, Units::User>, "the character is placed by startPlay");
         auto unit = std::make_unique<Kind>(Units::Unit::Params{*this, cell, size}, std::forward<Args>(args)...);
         Kind& added = *unit;
-        units.push_back(std::move(unit));
+        mobs.push_back(std::move(unit));
         return added;
     }
     /// A random free cell, away from the character, on which no unit has started.
@@ -60,9 +61,10 @@ public:
     /// Held just outside the arena; nothing while it has not got that far.
     std::optional<platform::Point> checkResult(const Disc& mover) const;
 
-    Units::User& getUser() const { return static_cast<Units::User&>(*units.front()); }
+    /// The character, from `startPlay` to `endPlay`; asked for at any other time, it throws.
+    Units::User& getUser() const;
     platform::Point getUserPos() const { return getUser().position(); }
-    View<Units::Unit> getMobs() const { return View<Units::Unit>(units).subspan(1); }
+    View<Units::Unit> getMobs() const { return mobs; }
     View<Units::Ice> getIces() const { return ices; }
     View<Units::Fruit> getFruits() const { return fruits; }
     Effects& effects() { return arenaEffects; }
@@ -75,10 +77,22 @@ public:
 private:
     void resultStatus();
     void showResultStatus();
+    /// Whether the character or a mob started on the cell.
+    bool isTaken(Data::Cell cell) const;
+    /// The character first, if there is one, then the mobs in their order.
+    template <class Visit> void forEachUnit(Visit visit) const {
+        if (user) {
+            visit(*user);
+        }
+        for (const auto& mob : mobs) {
+            visit(*mob);
+        }
+    }
 
     Effects arenaEffects;
     double size;
-    List<Units::Unit> units; ///< The character first.
+    std::unique_ptr<Units::User> user;
+    List<Units::Unit> mobs;
     List<Units::Shot> shots;
     List<Units::Ice> ices;
     List<Units::Fruit> fruits;

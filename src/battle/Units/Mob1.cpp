@@ -77,7 +77,8 @@ bool Mob1::isInRange(const Unit& other) const {
 
 void Mob1::updateTimer(Millis dt) {
     if (mobid.shield && shieldTimer.lap(dt)) {
-        shield.setVisible(!shield.isVisible());
+        isShieldUp = !isShieldUp;
+        shield.setVisible(isShieldUp);
     }
     if (mobid.attack && attackTimer.lap(dt)) {
         engine.addShot(pos);
@@ -87,8 +88,9 @@ void Mob1::updateTimer(Millis dt) {
     }
     // The ring only flashes as a sign: the range works all the time.
     if (mobid.range && rangeTimer.lap(dt)) {
-        range.setVisible(!range.isVisible());
-        rangeTimer.timegap = range.isVisible() ? 500ms : 3000ms;
+        isRangeLit = !isRangeLit;
+        range.setVisible(isRangeLit);
+        rangeTimer.timegap = isRangeLit ? 500ms : 3000ms;
     }
 }
 

@@ -12,7 +12,7 @@ public:
     Mob1(const Params& params, const Data::MobRow& mobid);
 
     void setStatus(Games::Item item, Games::ItemStatus status) override;
-    bool isShield() const override { return shield.isVisible(); }
+    bool isShield() const override { return isShieldUp; }
 
 protected:
     void moveUnit(platform::Millis dt) override;
@@ -33,7 +33,9 @@ private:
     Data::MobRow mobid;
     int count = 0; ///< The cells left to enter before the next turn.
 
-    platform::Sprite shield;
+    bool isShieldUp = false;
+    bool isRangeLit = false; ///< The ring's flash, which is only a sign.
+    platform::Sprite shield; ///< Shown while the shield is up.
     platform::Sprite range;
     Games::Stopwatch shieldTimer{5000ms};
     Games::Stopwatch attackTimer{10000ms};

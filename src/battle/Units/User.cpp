@@ -34,7 +34,8 @@ void User::setStatus(Item item, ItemStatus status) {
     if (item == Item::item1) {
         speed = size / (status == ItemStatus::doing ? runningPace : walkingPace);
     } else if (item == Item::item3) {
-        range.setVisible(status == ItemStatus::doing);
+        isZoneOn = status == ItemStatus::doing;
+        range.setVisible(isZoneOn);
     }
 }
 
@@ -91,7 +92,6 @@ void User::updateTimer(Millis dt) {
 
 /// A shield keeps off the character's touch, but not its zone.
 void User::checkUnits() {
-    const bool isZoneOn = range.isVisible();
     for (const auto& mob : engine.getMobs()) {
         if (const auto contact = pushOutOf(mob->square())) {
             addCollideArrow(*contact);

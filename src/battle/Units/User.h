@@ -32,6 +32,7 @@ private:
     void effectCollide() const;
     void updateImages() override;
 
+    bool isZoneOn = false;                   ///< While the third item runs, mobs freeze on entering the zone.
     platform::Owned<platform::Sprite> range; ///< Shown while the freezing zone is on.
     Games::Stopwatch stun{2000ms};
     /// Those of its last step, which go on throwing sparks while it stands.

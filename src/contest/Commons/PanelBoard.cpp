@@ -12,7 +12,8 @@ PanelBoard::PanelBoard(Size units) : closeButton(metrics().squareAt(units.width 
     const double ui = metrics().pos.ui;
     const Box base{shell::meta().x0, shell::meta().y0, units.width * ui, units.height * ui};
     setPanel(metrics().setBaseColor(newRoundedRect({}, base, 2 * metrics().uis.round)));
-    addButton<PressButton>("close", closeButton, contest::buttonSheet);
+    addButton<PressButton>([this](PressButton& /*close*/) { pressClose(); }, "close", closeButton,
+                           contest::buttonSheet);
 }
 
 void PanelBoard::dismiss() {

@@ -43,10 +43,25 @@ void MapBoard0::update(Millis dt) {
     }
     timesum += dt;
     if (timesum + timeTolerance >= (status == Status::skin ? gatheringTime : phaseTime)) {
-        setStatus(static_cast<Status>(static_cast<int>(status) + 1));
+        setStatus(nextOf(status));
     } else if (status == Status::map && ++index % framesPerMap == 0) {
         setMap(random(1, maxMap));
     }
+}
+
+MapBoard0::Status MapBoard0::nextOf(Status phase) {
+    switch (phase) {
+    case Status::skin:
+        return Status::close;
+    case Status::close:
+        return Status::map;
+    case Status::map:
+        return Status::complete;
+    case Status::complete:
+    case Status::done:
+        break;
+    }
+    return Status::done;
 }
 
 void MapBoard0::clearSelf() {

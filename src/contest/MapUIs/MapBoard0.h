@@ -20,6 +20,9 @@ public:
 private:
     enum class Status { skin, close, map, complete, done };
 
+    /// The phase that follows `phase` once its time is up.
+    static Status nextOf(Status phase);
+
     void initTexts();
     void enterPlayer();
     void setStatus(Status next);

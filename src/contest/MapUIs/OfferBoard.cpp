@@ -1,6 +1,7 @@
 #include "contest/MapUIs/OfferBoard.h"
 
 #include "contest/Services.h"
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Commons/Palette.h"
 #include "shell/Commons/PressButton.h"
 #include "shell/Data/AdsManager.h"
@@ -13,7 +14,6 @@ using contest::metrics;
 
 namespace {
 
-constexpr int yes = 2;
 // In the boards' unit, below the centre.
 constexpr double yesRow = 2.5;
 constexpr double noRow = 4;
@@ -32,21 +32,22 @@ OfferBoard::OfferBoard(Maps::ContestMap& engine, const std::string& name, int co
     // A long number would run into a coin that kept its usual place.
     const Point usual = metrics().at(-0.75, 0);
     addImage(sprites().getUnit("coin", {}, {std::min(usual.x, coinText.bounds().left() - 0.6 * ui), usual.y}, ui));
-    addButton<Commons::PressButton>("yes", yesButton);
-    addButton<Commons::PressButton>("no", noButton);
+    using Commons::PressButton;
+    addButton<PressButton>([this](PressButton& /*yes*/) { answer(true); }, "yes", yesButton);
+    addButton<PressButton>([this](PressButton& /*no*/) { answer(false); }, "no", noButton);
 }
 
-void OfferBoard::pressButton(int index) {
-    if (index == yes && !accept()) {
+void OfferBoard::answer(bool isTaken) {
+    if (isTaken && !accept()) {
         return;
     }
-    target = index == yes ? accepted : Status::doing;
+    target = isTaken ? accepted : Status::doing;
     dismiss();
 }
 
 bool SkinBoard::accept() {
     if (!contest::player().costCoin(cost)) {
-        meta().showError("coin");
+        Commons::showError("coin");
         return false;
     }
     engine.coin().startPlay();
@@ -56,7 +57,7 @@ bool SkinBoard::accept() {
 bool AddBoard::accept() {
     const bool isLoaded = Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo);
     if (!isLoaded) {
-        meta().showError("ads");
+        Commons::showError("ads");
     }
     return isLoaded;
 }

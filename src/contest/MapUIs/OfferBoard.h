@@ -21,7 +21,9 @@ protected:
     const int cost;
 
 private:
-    void pressButton(int index) override;
+    /// Either answer, or the "close" button's, which is a no.
+    void answer(bool isTaken);
+    void pressClose() override { answer(false); }
     void afterBoard() override { engine.setStatus(target); }
 
     Status accepted;

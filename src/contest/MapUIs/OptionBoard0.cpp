@@ -14,11 +14,6 @@ using contest::metrics;
 
 namespace {
 
-// The buttons' numbers.
-constexpr int sound = 2;
-constexpr int firstSlider = 3;
-constexpr int consent = 7;
-
 constexpr int coolRow = 0;
 constexpr int stunRow = 1;
 constexpr int speedRow = 2;
@@ -41,13 +36,18 @@ OptionBoard0::OptionBoard0(Maps::ContestMap& engine)
     : PanelBoard({10, 18}), engine(engine), soundButton(metrics().squareAt(-4, -8)),
       consentButton(metrics().squareAt(-2.5, -8)), dpad(2.4 * metrics().pos.ui) {
     const double unit = meta().unitSize;
-    addButton<Commons::OnOffButton>("sound", Data::Option::sound, soundButton);
+    using Commons::OnOffButton;
+    addButton<OnOffButton>([](OnOffButton& sound) { toggle(sound); }, "sound", Data::Option::sound, soundButton);
     addSlider("stick", stickRow, {.min = 0.5, .max = 1.9, .gap = 0.1, .initial = 1});
     addSlider("stun", stunRow, {.min = 300, .max = 1000, .gap = 100, .initial = 500});
     addSlider("cool", coolRow, {.min = 500, .max = 2000, .gap = 100, .initial = 1000});
     addSlider("speed", speedRow, {.min = unit, .max = 3 * unit, .gap = std::floor(unit / 10), .initial = 2 * unit});
     if (canChangeConsent()) {
-        addButton<Commons::OnOffButton>("consent", Data::Option::consent, consentButton, contest::buttonSheet);
+        const auto toggleConsent = [](OnOffButton& consent) {
+            toggle(consent);
+            ads().loadData();
+        };
+        addButton<OnOffButton>(toggleConsent, "consent", Data::Option::consent, consentButton, contest::buttonSheet);
     }
     coolValue = addText("", 0, coolRow);
     stunValue = addText("", 0, stunRow);
@@ -58,8 +58,12 @@ void OptionBoard0::addSlider(const std::string& name, int row, Commons::SizeButt
     const double ui = metrics().pos.ui;
     const Point centre = metrics().at(0, heightOf(row) + 1.5);
     addText(script(name), -4, row);
-    sliders.emplace_back(addButton<Commons::SizeButton>(name, Box{centre.x, centre.y, 8.5 * ui, 0.1 * ui}, 0.75 * ui,
-                                                        values,
+    const auto store = [](const Commons::SizeButton& slider) {
+        analytics().design("option:" + slider.name(), slider.getValue());
+        contest::player().setOption(slider.name(), slider.getValue());
+    };
+    sliders.emplace_back(addButton<Commons::SizeButton>(store, name, Box{centre.x, centre.y, 8.5 * ui, 0.1 * ui},
+                                                        0.75 * ui, values,
                                                         [this, name](double value) { moveSizeButton(name, value); }));
 }
 
@@ -83,20 +87,9 @@ void OptionBoard0::afterBoard() {
     engine.setStatus(Maps::ContestMap::Status::doing);
 }
 
-void OptionBoard0::pressButton(int index) {
-    if (index == close) {
-        dpad.fadeOut();
-        dismiss();
-    } else if (index == sound) {
-        toggle(index, Data::Option::sound);
-    } else if (index == consent) {
-        toggle(index, Data::Option::consent);
-        ads().loadData();
-    } else {
-        const Commons::SizeButton& slider = sliders.at(index - firstSlider);
-        analytics().design("option:" + slider.name(), slider.getValue());
-        contest::player().setOption(slider.name(), slider.getValue());
-    }
+void OptionBoard0::pressClose() {
+    dpad.fadeOut();
+    dismiss();
 }
 
 void OptionBoard0::moveSizeButton(const std::string& name, double value) const {
@@ -107,9 +100,9 @@ void OptionBoard0::moveSizeButton(const std::string& name, double value) const {
     }
 }
 
-void OptionBoard0::toggle(int index, Data::Option option) const {
-    profile().changeOption(option);
-    button(index).loadStatus();
+void OptionBoard0::toggle(Commons::OnOffButton& button) {
+    profile().changeOption(button.option());
+    button.loadStatus();
     sounds().sound("button1");
 }
 

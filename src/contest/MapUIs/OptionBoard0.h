@@ -4,6 +4,7 @@
 #include "contest/Commons/PanelBoard.h"
 #include "contest/Commons/SizeButton.h"
 #include "contest/Maps/ContestMap.h"
+#include "shell/Commons/OnOffButton.h"
 #include "shell/Data/Profile.h"
 
 namespace MapUIs {
@@ -21,9 +22,9 @@ private:
 
     void beforeBoard() override;
     void afterBoard() override;
-    void pressButton(int index) override;
+    void pressClose() override;
     void moveSizeButton(const std::string& name, double value) const;
-    void toggle(int index, Data::Option option) const;
+    static void toggle(Commons::OnOffButton& button);
 
     Maps::ContestMap& engine;
     Data::LayoutBox soundButton;

@@ -6,6 +6,12 @@ namespace Commons {
 
 using namespace platform;
 
+Panel::~Panel() {
+    for (const Object image : images) {
+        image.remove();
+    }
+}
+
 void Panel::setVisible(bool isShown) {
     for (const Object image : images) {
         image.setVisible(isShown);

@@ -10,6 +10,9 @@ namespace Commons {
 /// A few pictures that are made once, and then shown and hidden together. A hidden picture takes no taps.
 class Panel : public platform::Owner {
 public:
+    /// Its pictures go with it.
+    ~Panel() override;
+
     virtual void setVisible(bool isShown);
 
 protected:

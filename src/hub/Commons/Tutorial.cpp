@@ -35,15 +35,39 @@ void Tutorial::checkTutorial() {
 }
 
 void Tutorial::pressButton(std::string_view name) {
-    if ((status == Status::first && name == "play") || (status == Status::sell && name == "fruit1") ||
-        (status == Status::buy && name == "item1")) {
-        user().setGame(&Data::GameRecord::tutorial, static_cast<int>(status) + 1);
+    if (status == Status::first && name == "play") {
+        reach(Status::sell);
+    } else if (status == Status::sell && name == "fruit1") {
+        reach(Status::buy);
+    } else if (status == Status::buy && name == "item1") {
+        reach(Status::done);
     }
     checkTutorial();
 }
 
+/// Stored files hold these numbers, so they never change. A saved number that no step has means none is due.
+int Tutorial::progressAt(Status step) {
+    switch (step) {
+    case Status::first:
+        return 1;
+    case Status::sell:
+        return 2;
+    case Status::buy:
+        return 3;
+    case Status::done:
+        return 4;
+    case Status::none:
+        break;
+    }
+    return 0;
+}
+
+void Tutorial::reach(Status step) {
+    user().setGame(&Data::GameRecord::tutorial, progressAt(step));
+}
+
 bool Tutorial::isAt(Status step) {
-    return user().games().tutorial == static_cast<int>(step);
+    return step != Status::none && user().games().tutorial == progressAt(step);
 }
 
 bool Tutorial::isSellStatus() {

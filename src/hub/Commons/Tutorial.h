@@ -27,10 +27,14 @@ public:
     void removeArrow() const { arrow.remove(); }
 
 private:
-    /// Each step's number is the saved progress while the step is still to be done.
-    enum class Status { none, first, sell, buy };
+    /// `done` follows the last step.
+    enum class Status { none, first, sell, buy, done };
 
+    /// The saved progress while `step` is still to be done.
+    static int progressAt(Status step);
     static bool isAt(Status step);
+    /// Saves that the guide has got as far as `step`.
+    static void reach(Status step);
     static bool isSellStatus();
     bool isBuyStatus() const;
     void setStatus(Status step, platform::Group layer, platform::Point at);

@@ -1,5 +1,6 @@
 #include "hub/MapUIs/BuyBoard.h"
 
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Data/AdsManager.h"
 #include "shell/Services.h"
 
@@ -21,9 +22,9 @@ void BuyBoard::pressButton(int index) {
     target = index;
     if (index == yes && !Data::canAdd(profile().coin(), cost)) {
         // A video would be watched for coins that could not be counted.
-        meta().showError("coin");
+        Commons::showError("coin");
     } else if (index == yes && !Data::AdsManager::isLoaded(AdClient::networkName, AdKind::rewardedVideo)) {
-        meta().showError("ads");
+        Commons::showError("ads");
     } else {
         setBoardVisible(false);
     }

@@ -2,7 +2,9 @@
 
 #include "hub/Commons/Coin.h"
 #include "hub/Commons/Tutorial.h"
+#include "hub/MapUIs/Info.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Commons/Palette.h"
 
 namespace MapUIs {
@@ -11,14 +13,12 @@ using namespace platform;
 using namespace shell;
 using Maps::Hub;
 
-Item::Item(Hub& hub, Info& info)
-    : hub(hub), info(info), cost(properties().getProperty(info.index(), &Data::ItemRow::cost)) {
+Item::Item(Hub& hub, int index) : hub(hub), index(index), cost(properties().getProperty(index, &Data::ItemRow::cost)) {
     constexpr double spacing = 100;
     const double icon = layout::icon();
     const double margin = icon / 4;
     const double width = layout::columnWidth();
-    const Box box{meta().pos.screen.right() - width / 2, meta().y0 + (info.index() - 2) * spacing - icon / 2, width,
-                  icon};
+    const Box box{meta().pos.screen.right() - width / 2, meta().y0 + (index - 2) * spacing - icon / 2, width, icon};
 
     addImage(sprites().getUnit(id(), {}, {box.left() + margin + icon / 2, box.y}, icon));
     const Text price = newText({}, std::to_string(cost), {box.left() + 1.5 * margin + icon, box.y}, {.size = icon});
@@ -28,14 +28,14 @@ Item::Item(Hub& hub, Info& info)
 }
 
 void Item::pressButton() {
-    const int stock = user().games().*Data::GameRecord::item(info.index());
+    const int stock = user().games().*Data::GameRecord::item(index);
     if (hub.getStatus() != Hub::Status::doing || cost > hub.coin().target() || !Data::canAdd(stock, 1)) {
-        meta().showError("coin");
+        Commons::showError("coin");
         return;
     }
     hub.coin().costCoin(cost, "item", id());
-    info.costCoin(1);
-    hub.checkMission(Data::MissionTarget::item, info.index());
+    hub.stock(index).costCoin(1);
+    hub.checkMission(Data::MissionTarget::item, index);
     hub.guide().pressButton(id());
 }
 

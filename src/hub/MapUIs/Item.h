@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/MapUIs/Info.h"
+#include "hub/Commons/Panel.h"
 #include "hub/Maps/Hub.h"
 
 namespace MapUIs {
@@ -8,8 +8,8 @@ namespace MapUIs {
 /// An item for sale: its picture, its price, and a plus button that buys one.
 class Item : public Commons::Panel {
 public:
-    /// Sells the item whose stock `info` shows.
-    Item(Maps::Hub& hub, Info& info);
+    /// Sells item 1, 2 or 3, whose stock box the hub holds.
+    Item(Maps::Hub& hub, int index);
 
     void startPlay() { setVisible(true); }
 
@@ -17,10 +17,10 @@ public:
 
 private:
     void pressButton();
-    std::string id() const { return Maps::idOf(Data::MissionTarget::item, info.index()); }
+    std::string id() const { return Maps::idOf(Data::MissionTarget::item, index); }
 
     Maps::Hub& hub;
-    Info& info;
+    int index;
     int cost;
     platform::Sprite button;
 };

@@ -41,7 +41,7 @@ void UnitScroller::checkArrive() {
 
 void UnitScroller::checkOpenFruit() {
     for (const auto& tile : tiles()) {
-        dynamic_cast<UnitTile&>(*tile).checkOpen();
+        tile->reloadStatus();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "hub/Commons/Tutorial.h"
 #include "hub/MapUIs/Effects.h"
 #include "hub/MapUIs/Layout.h"
+#include "shell/Commons/ErrorNotice.h"
 #include "shell/Commons/Palette.h"
 #include "shell/Commons/Scroller.h"
 
@@ -87,7 +88,7 @@ void UnitTile::pressButton() {
         return;
     }
     if (user().getFruit(kind) < 1) {
-        meta().showError("count");
+        Commons::showError("count");
         return;
     }
     const int reward = properties().getProperty(kind, &FruitRow::reward);
@@ -103,7 +104,7 @@ void UnitTile::pressButton() {
     hub.checkMission(MissionTarget::fruit, kind);
 }
 
-void UnitTile::checkOpen() {
+void UnitTile::reloadStatus() {
     if (status == Status::locked && loadStatus() == Status::open) {
         status = Status::open;
         updateImage();

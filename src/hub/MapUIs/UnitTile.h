@@ -12,7 +12,7 @@ public:
     UnitTile(Commons::Scroller& engine, Data::Cell home, Maps::Hub& hub);
 
     /// Reveals the tile's kind if it has been opened since the tile was drawn.
-    void checkOpen();
+    void reloadStatus() override;
 
     /// From a slot's centre to its sell button.
     static platform::Point buttonOffset();

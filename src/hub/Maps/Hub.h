@@ -7,6 +7,10 @@ class Coin;
 class Tutorial;
 } // namespace Commons
 
+namespace MapUIs {
+class Info;
+} // namespace MapUIs
+
 namespace Maps {
 
 /// What the hub's strip, panels and boards may ask of the screen that they are on.
@@ -34,6 +38,8 @@ public:
 
     virtual Commons::Coin& coin() = 0;
     virtual Commons::Tutorial& guide() = 0;
+    /// The stock box of item 1, 2 or 3.
+    virtual MapUIs::Info& stock(int item) = 0;
 };
 
 /// "fruit3", "item1", "mob21": a thing's sequence in the "unit" sheet, and its name to analytics and the guide.

@@ -25,6 +25,7 @@ public:
     void checkMission(Data::MissionTarget target, int index) override;
     Commons::Coin& coin() override { return uiManager.coin(); }
     Commons::Tutorial& guide() override { return tutorial; }
+    MapUIs::Info& stock(int item) override { return uiManager.stock(item); }
 
     void completeAds(bool isRewarded) override;
     void changeScene() override;

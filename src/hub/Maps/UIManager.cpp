@@ -30,7 +30,7 @@ void offerCoins(Hub& hub) {
 
 UIManager::UIManager(Hub& engine)
     : masks{newMask(-1), newMask(+1)}, board(engine), counter(meta().uis.coin, [&engine] { offerCoins(engine); }),
-      infos{Info(1), Info(2), Info(3)}, items{Item(engine, infos[0]), Item(engine, infos[1]), Item(engine, infos[2])},
+      infos{Info(1), Info(2), Info(3)}, items{Item(engine, 1), Item(engine, 2), Item(engine, 3)},
       level(meta().uis.level, [] { return user().games().level; }) {}
 
 void UIManager::startPlay() {

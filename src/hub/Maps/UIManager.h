@@ -3,6 +3,7 @@
 #include "hub/Commons/Coin.h"
 #include "hub/Commons/Level.h"
 #include "hub/MapUIs/BuyBoard.h"
+#include "hub/MapUIs/Info.h"
 #include "hub/MapUIs/Item.h"
 #include "hub/MapUIs/Misson.h"
 #include "hub/Maps/Hub.h"
@@ -25,6 +26,7 @@ public:
     Commons::Coin& coin() { return counter; }
     /// Item 1, 2 or 3.
     const MapUIs::Item& item(int index) const { return items.at(index - 1); }
+    MapUIs::Info& stock(int index) { return infos.at(index - 1); }
 
 private:
     void setMaskVisible(bool isShown) const;

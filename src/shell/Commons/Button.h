@@ -13,6 +13,9 @@ class Button : public platform::Owner {
 public:
     static constexpr platform::Millis fadeTime = 500ms;
 
+    /// Its pictures go with it.
+    ~Button() override { clearSelf(); }
+
     const std::string& name() const { return buttonName; }
     bool isVisible() const { return visible; }
     /// Whether it has finished appearing.

@@ -9,6 +9,13 @@ using namespace platform;
 
 ModalBoard::ModalBoard() : selection([this](int index, bool isSelected) { button(index).setSelected(isSelected); }) {}
 
+ModalBoard::~ModalBoard() {
+    panel.remove();
+    for (const Object image : images) {
+        image.remove();
+    }
+}
+
 void ModalBoard::setVisible(bool isShown) {
     step.cancel();
     selection.drop();

@@ -11,6 +11,9 @@ namespace Commons {
 /// while it is fully shown. Its buttons are numbered from 1, in the order in which they were added.
 class ModalBoard : public platform::Owner {
 public:
+    /// Its pictures go with it, as its buttons' go with them.
+    ~ModalBoard() override;
+
     bool isVisible() const { return visible; }
     /// Shown, and ready for input.
     bool isCompleted() const { return completed; }

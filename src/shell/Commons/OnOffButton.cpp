@@ -5,12 +5,12 @@
 namespace Commons {
 
 OnOffButton::OnOffButton(std::string name, Data::Option option, const Data::LayoutBox& box, std::string_view sheet)
-    : PressButton(std::move(name), box, sheet), option(option) {
+    : PressButton(std::move(name), box, sheet), shown(option) {
     OnOffButton::loadStatus();
 }
 
 void OnOffButton::loadStatus() {
-    setToggled(shell::profile().getOption(option));
+    setToggled(shell::profile().getOption(shown));
 }
 
 void OnOffButton::setToggled(bool isOn) {

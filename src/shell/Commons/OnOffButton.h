@@ -13,9 +13,10 @@ public:
     void loadStatus() override;
     void setToggled(bool isOn);
     bool isToggled() const { return toggled; }
+    Data::Option option() const { return shown; }
 
 private:
-    Data::Option option;
+    Data::Option shown;
     bool toggled = false;
 };
 

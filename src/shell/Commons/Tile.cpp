@@ -4,6 +4,12 @@
 
 namespace Commons {
 
+Tile::~Tile() {
+    for (const platform::Object image : images) {
+        image.remove();
+    }
+}
+
 void Tile::setIndex(Data::Cell offset) {
     shown = {home.i + offset.i, home.j + offset.j};
     moveIndex({0, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace Commons {
@@ -21,7 +22,7 @@ public:
 private:
     static constexpr int firstDigit = 3;
 
-    platform::Sprite image;
+    platform::Owned<platform::Sprite> image;
     double size;
     int digit = firstDigit;
 };

@@ -68,10 +68,11 @@ void AdsManager::handle(AdEvent event) {
 void AdsManager::closeAds() {
     loadMissing();
     const Status ended = std::exchange(status, Status::closed);
-    if (engine && ended == Status::reward) {
-        engine->completeAds(isCompleted);
-    } else if (engine && ended == Status::full) {
-        engine->changeScene();
+    const std::shared_ptr<AdsListener*> listener = engine.lock();
+    if (listener && ended == Status::reward) {
+        (*listener)->completeAds(isCompleted);
+    } else if (listener && ended == Status::full) {
+        (*listener)->changeScene();
     }
 }
 

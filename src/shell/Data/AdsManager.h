@@ -2,17 +2,27 @@
 
 #include "platform/AdClient.h"
 
+#include <memory>
+
 namespace Data {
 
-/// A screen that asks for ads, and waits for the end of its request.
+/// A screen that asks for ads, and waits for the end of its request. A listener that has died hears nothing.
 class AdsListener {
 public:
+    AdsListener() = default;
+    AdsListener(const AdsListener&) = delete;
+    AdsListener& operator=(const AdsListener&) = delete;
     virtual ~AdsListener() = default;
 
     /// A request for a rewarded video is over.
     virtual void completeAds(bool /*isRewarded*/) {}
     /// A request for an interstitial is over.
     virtual void changeScene() {}
+
+private:
+    friend class AdsManager;
+
+    std::shared_ptr<AdsListener*> self = std::make_shared<AdsListener*>(this);
 };
 
 /// Keeps one ad of each kind loaded, and shows them on request. Every request ends in exactly one report:
@@ -30,8 +40,8 @@ public:
     void loadData();
     void initAds();
 
-    /// The receiver of the next report. It must stay alive until then, as a scene's manager does.
-    void setEngine(AdsListener& listener) { engine = &listener; }
+    /// The receiver of the next report, if it is still alive then.
+    void setEngine(const AdsListener& listener) { engine = listener.self; }
     /// Asks for an interstitial (`full`), which shows only when one is due, or a rewarded video (`reward`).
     void setStatus(Status request);
 
@@ -45,7 +55,7 @@ private:
     Status status = Status::none;
     bool isCompleted = false;
     platform::Value isConsented;
-    AdsListener* engine = nullptr;
+    std::weak_ptr<AdsListener*> engine;
 };
 
 } // namespace Data

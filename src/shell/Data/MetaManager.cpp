@@ -1,6 +1,5 @@
 #include "shell/Data/MetaManager.h"
 
-#include "shell/Commons/Palette.h"
 #include "shell/Services.h"
 
 namespace Data {
@@ -95,22 +94,6 @@ void MetaManager::initShops() {
         .unit = unit,
         .items = {besideFigure(uis.leftButton, -1), besideFigure(uis.leftButton, 0), besideFigure(uis.leftButton, 1)},
         .buy = besideFigure(uis.rightButton, 1.25)};
-}
-
-void MetaManager::showError(std::string_view word) const {
-    sounds().sound("error1");
-    // A solid emboss would clog Korean letters at this size.
-    constexpr Color glow = white.withAlpha(0.2);
-    const Group notice = newGroup();
-    const Text text = newText(notice, script(std::string(word) + "Error"), centre(),
-                              {.size = unitSize, .emboss = Emboss{.highlight = glow, .shadow = glow}});
-    // The plate keeps it apart from the numbers that it falls on.
-    const Box plate{x0, y0, text.width() + 2 * unitSize, 2 * unitSize};
-    newRoundedRect(notice, plate, unitSize)
-        .setFill(Commons::palette::redShade)
-        .setStroke(uis.width / 2, Commons::palette::ink)
-        .toBack();
-    animate(notice).alphaTo(0).over(1000ms).eased(ease::in<ease::quint>).thenRemove();
 }
 
 } // namespace Data

@@ -88,9 +88,6 @@ public:
 
     platform::Point centre() const { return {x0, y0}; }
 
-    /// Plays the refusal sound and shows the text `word` + "Error", fading out.
-    void showError(std::string_view word) const;
-
     /// The stage design's records; the shop's builds on the stage screen's.
     void initStages();
     void initShops();

@@ -53,11 +53,9 @@ bool Profile::getOption(Option option) const {
     case Option::controller:
         return settings.controller;
     case Option::consent:
-        return settings.consent == "consent";
-    case Option::lang:
         break;
     }
-    return true;
+    return settings.consent == "consent";
 }
 
 void Profile::changeOption(Option option) {
@@ -69,9 +67,6 @@ void Profile::changeOption(Option option) {
     case Option::controller:
         setOptions(&Options::controller, !settings.controller);
         break;
-    case Option::lang:
-        setOptions(&Options::lang, settings.lang % langCount + 1);
-        break;
     case Option::consent:
         if (settings.consent == "consent" || settings.consent == "not") {
             settings.consent = settings.consent == "not" ? "consent" : "not";
@@ -79,6 +74,10 @@ void Profile::changeOption(Option option) {
         saveOptions();
         break;
     }
+}
+
+void Profile::changeLang() {
+    setOptions(&Options::lang, settings.lang % langCount + 1);
 }
 
 void Profile::setOptions(std::string_view name, Value value) {

@@ -18,7 +18,8 @@ struct Options {
     std::optional<std::string> consent;
 };
 
-enum class Option { sound, controller, lang, consent };
+/// The options that are on or off. The language is neither, and has `changeLang`.
+enum class Option { sound, controller, consent };
 
 /// Coins earned (above 0) or spent, waiting to be sent to analytics.
 struct ResourceFlow {
@@ -45,6 +46,8 @@ public:
     }
     /// Steps an option to its next value. An answer of the tracking prompt stays.
     void changeOption(Option option);
+    /// To the next language, after the last to the first.
+    void changeLang();
 
     // Further options, which only some boards store.
     std::optional<double> getOption(std::string_view name) const { return storedOptions[name].number(); }

@@ -14,11 +14,12 @@ constexpr const char* tag = "rotateOption";
 constexpr Millis turnTime = 500ms;
 
 constexpr std::array names{"option", "sound", "controller", "lang"};
-/// What the entries from the second on switch.
-constexpr std::array options{Data::Option::sound, Data::Option::controller, Data::Option::lang};
+/// What the second and third entries switch; the last steps through the languages.
+constexpr std::array switches{Data::Option::sound, Data::Option::controller};
+constexpr int langEntry = Option::optionCount;
 
 Data::Option optionOf(int index) {
-    return options.at(index - 2);
+    return switches.at(index - 2);
 }
 
 } // namespace
@@ -66,6 +67,9 @@ bool Option::pressButton(int index) {
     }
     if (region != Region::game && index == 1) {
         setFold(!isFold);
+    } else if (region != Region::game && index == langEntry) {
+        profile().changeLang();
+        loadFrames();
     } else if (region != Region::game) {
         profile().changeOption(optionOf(index));
         loadFrames();
@@ -94,11 +98,10 @@ void Option::setFold(bool isOpen) {
 }
 
 void Option::loadFrames() const {
-    for (int index = 2; index <= optionCount; ++index) {
-        const Data::Option option = optionOf(index);
-        const int switchFrame = profile().getOption(option) ? 1 : 2;
-        entry(index).setFrame(option == Data::Option::lang ? profile().options().lang : switchFrame);
+    for (int index = 2; index < langEntry; ++index) {
+        entry(index).setFrame(profile().getOption(optionOf(index)) ? 1 : 2);
     }
+    entry(langEntry).setFrame(profile().options().lang);
 }
 
 void Option::openInputAfter(Animation wait) {

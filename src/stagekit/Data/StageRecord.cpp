@@ -1,5 +1,6 @@
 #include "stagekit/Data/StageRecord.h"
 
+#include "shell/Commons/ErrorNotice.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>
@@ -132,7 +133,7 @@ bool StageRecord::purchase(Part part, int id) {
 }
 
 void StageRecord::showWarn(std::string_view word) {
-    meta().showError(word);
+    Commons::showError(word);
 }
 
 void StageRecord::loadGame() {

@@ -10,7 +10,8 @@ namespace Homes {
 /// Runs the title screen: the consent question while it is unanswered, then the wait for a tap.
 class HomeManager : public shell::SceneManager {
 public:
-    HomeManager() : control(*this), ui(*this) {}
+    /// The title stands over the backdrop, whichever of the two is made first.
+    HomeManager() : control(*this), ui(*this) { ui.toFront(); }
 
     void startPlay() override;
     void readyPlay() override;
@@ -27,7 +28,7 @@ private:
     static void changeScene();
 
     Status current = Status::none;
-    ControlManager control; ///< First, so that its backdrop lies beneath the title.
+    ControlManager control;
     UIManager ui;
 };
 

@@ -17,6 +17,11 @@ UIManager::UIManager(HomeManager& engine) : engine(engine) {
     touchText = newEmbossedText({}, "TOUCH TO START", belowTitle, {.size = 2 * meta().unitSize}).hide();
 }
 
+void UIManager::toFront() const {
+    title.toFront();
+    touchText.toFront();
+}
+
 void UIManager::startPlay() {
     setTitleVisible(true);
 }

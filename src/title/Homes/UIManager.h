@@ -22,6 +22,8 @@ public:
 
     void startPlay();
     void hidePlay();
+    /// Raises the title and its invitation over everything made before them.
+    void toFront() const;
     void setStatus(Status status);
     /// Hands the touch to the board of the title's status, if that has one.
     void touchListener(const platform::Touch& touch);

@@ -68,7 +68,7 @@ TEST(Tutorial0, KeepsToTheLanguageThatItStartedIn) {
     Guided play(Region::home, Status::none);
     const std::string intro = shell::script("intro");
     play.run(500ms);
-    shell::profile().changeOption(Data::Option::lang);
+    shell::profile().changeLang();
     ASSERT_NE(shell::script("intro"), intro);
     play.tap(anywhere);
     play.run(500ms);
