@@ -66,8 +66,12 @@ void ArenaView::update(const drive::Look& look, Point stride) {
     const Point origin = screen.centre() - camera;
     heroAt = heroOnScreen + camera;
 
+    // Frozen mobs and dropped blocks are ice, and so is the freezing zone's ring around the character, which is
+    // no obstacle. Stunned, the character stands in a mound of its own.
+    const auto isOnHero = [this](Point place) { return distance(place, heroAt) < 1; };
     std::vector<Point> ice = placesOf(inView(look, "ice"), origin);
-    stunned = std::erase_if(ice, [this](Point lump) { return distance(lump, heroAt) < 1; }) > 0;
+    std::erase_if(ice, isOnHero);
+    stunned = std::ranges::any_of(placesOf(inView(look, "stun"), origin), isOnHero);
     ground.learn({camera.x, camera.y, screen.width, screen.height}, placesOf(blocks, origin), ice);
 
     const std::vector<Point> shields = placesOf(inView(look, "shield"), origin);
