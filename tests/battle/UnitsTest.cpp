@@ -272,15 +272,19 @@ TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     EXPECT_EQ(arena.shown("stun"), 0U);
     EXPECT_EQ(arena.shown("ice"), 1U) << "only the frozen mob's";
 
-    // Each goes on a diagonal at its pace; the frozen one spins a turn a second.
+    // Each goes on a diagonal at its pace, facing the way it goes; the frozen one spins a turn a second.
     const Point from = walker.position();
+    const std::vector<drive::Seen> before = arena.play.look().sprites("mob21");
     arena.run(100ms, &UnitManager::updateResult);
     const Point way = walker.position() - from;
     EXPECT_NEAR(std::abs(way.x), 24, 1e-9);
     EXPECT_NEAR(std::abs(way.y), 24, 1e-9);
+    const std::vector<drive::Seen> after = arena.play.look().sprites("mob21");
+    ASSERT_EQ(after.size(), before.size());
     std::multiset<double> turns;
-    for (const drive::Seen& mob : arena.play.look().sprites("mob21")) {
-        turns.insert(std::round(mob.rotation));
+    for (std::size_t mob = 0; mob < after.size(); ++mob) {
+        turns.insert(std::round(after[mob].rotation));
+        EXPECT_EQ(after[mob].isMirrored, after[mob].at().x > before[mob].at().x) << "the pictures face left";
     }
     EXPECT_EQ(turns, (std::multiset<double>{0, 36}));
 

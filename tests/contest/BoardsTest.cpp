@@ -166,7 +166,12 @@ TEST(OptionBoard, StoresAndReportsASliderWhenTheFingerLeavesIt) {
     play.press("option");
     EXPECT_THAT(play.look().texts(), IsSupersetOf({"1.5 sec", "0.3 sec"}));
     EXPECT_NEAR(play.look().sprite("dpad").value().box.width, 1.2 * padWidth, 0.01);
-    play.press("close");
+    // The pad fades out well before the board has gone.
+    play.tapSprite("close");
+    play.run(150ms);
+    const auto fading = play.look().sprite("dpad");
+    EXPECT_TRUE(!fading || fading->alpha < 0.05);
+    play.run(400ms);
     EXPECT_FALSE(play.look().sprite("dpad"));
 }
 

@@ -237,6 +237,41 @@ TEST(Contest, OnlyThePlayersRowBlinksInTheRanking) {
     EXPECT_EQ(leastAlpha[false], 1);
 }
 
+TEST(Contest, TheRankingsTextsKeepApartAndOnTheScreen) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        play.pressPlay();
+        ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+        const platform::Box frame = shell::meta().pos.frame;
+        int rows = 0;
+        for (int step = 0; step < 10; ++step) {
+            play.run(300ms);
+            const drive::Look look = play.look();
+            for (const drive::Seen& points : look.objects) {
+                if (!points.text.ends_with(" pts") || points.box.bottom() < frame.top() ||
+                    points.box.top() > frame.bottom()) {
+                    continue;
+                }
+                ++rows;
+                std::vector<platform::Box> row;
+                for (const drive::Seen& text : look.objects) {
+                    if (!text.text.empty() && std::abs(text.box.centre().y - points.box.centre().y) < 1) {
+                        row.push_back(text.box);
+                    }
+                }
+                ASSERT_EQ(row.size(), 3U) << points.text;
+                std::ranges::sort(row, {}, &platform::Box::left);
+                EXPECT_GE(row.front().left(), frame.left()) << points.text;
+                EXPECT_LE(row.back().right(), frame.right()) << points.text;
+                EXPECT_LE(row[0].right(), row[1].left()) << points.text;
+                EXPECT_LE(row[1].right(), row[2].left()) << points.text;
+            }
+        }
+        EXPECT_GT(rows, 3);
+    }
+}
+
 TEST(Trophy, PaysAndReportsALevelWhenItReachesTheBadge) {
     struct Case {
         int level, trophies, reward, nextLevel;

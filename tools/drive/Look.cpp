@@ -44,7 +44,8 @@ Look Look::at(Runtime& runtime) {
                                 .sequence = isSprite ? Sprite(item.node).sequence() : "",
                                 .frame = isSprite ? Sprite(item.node).frame() : 0,
                                 .text = item.text ? item.text->text : "",
-                                .pixelBlock = item.pixelBlock});
+                                .pixelBlock = item.pixelBlock,
+                                .isMirrored = item.transform.xScale < 0});
     }
     return look;
 }

@@ -25,6 +25,7 @@ struct Seen {
     std::string text;
     /// The side of the blocks that it is drawn in, in its own units: 1 when it is not pixelated.
     double pixelBlock = 1;
+    bool isMirrored = false; ///< Drawn flipped left to right.
 
     platform::Point at() const { return box.centre(); }
     bool operator==(const Seen&) const = default;
