@@ -152,15 +152,20 @@ TEST(LevelUp, AKindIsNotLostByQuittingBeforeItOpens) {
 }
 
 TEST(Keys, PauseAndResumeTheHubOnlyWhileItShows) {
-    HubPlay hub;
+    HubPlay hub({.tutorial = 1});
     hub.enter();
+    hub.run(600ms);
+    const Box arrow = hub.arrow().value().box;
     hub.key("q");
+    hub.run(100ms);
+    EXPECT_EQ(hub.look().sprite("play").value().alpha, 1) << "a pause has no work of its own";
+    EXPECT_EQ(hub.arrow().value().box, arrow);
     EXPECT_FALSE(hub.isDoing());
     hub.key("a");
     EXPECT_TRUE(hub.isDoing());
     hub.run(600ms);
 
-    hub.tapSprite("play");
+    hub.tap(meta().uis.playButton.centre());
     hub.run(1s);
     hub.key("q");
     hub.key("a");

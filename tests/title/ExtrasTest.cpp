@@ -1,7 +1,10 @@
+#include "shell/Services.h"
 #include "support/Play.h"
 #include "title/Homes/Walk.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -14,11 +17,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string printsFile = "Res/Homes/skin.png";
+const Size screens[]{{1136, 640}, {1024, 768}};
 
 /// The workbench's title, waiting for a tap.
 struct Extras : Play {
-    explicit Extras(const std::string& options = R"({"consent": "consent"})")
-        : Play("title-extras", {}, {{"optionfile.json", options}}) {
+    explicit Extras(const std::string& options = R"({"consent": "consent"})", drive::DeviceTraits traits = {})
+        : Play("title-extras", std::move(traits), {{"optionfile.json", options}}) {
         run(100ms);
     }
 
@@ -31,6 +35,14 @@ struct Extras : Play {
         takeEvents();
     }
 };
+
+/// The footprints in view, in the order of the walk.
+std::vector<drive::Seen> shownPrints(const Play& play) {
+    std::vector<drive::Seen> shown;
+    std::ranges::copy_if(play.look().objects, std::back_inserter(shown),
+                         [&](const drive::Seen& seen) { return seen.file == printsFile; });
+    return shown;
+}
 
 TEST(RateBoard, StoresEachAnswerOnceItHasSlidOut) {
     struct Case {
@@ -74,6 +86,29 @@ TEST(RateBoard, StaysUpForTouchesThatAreEarlyOutsideOrSlideOff) {
     EXPECT_EQ(play.placeOf("Rate it now"), yesRow);
 }
 
+TEST(RateBoard, IsAColumnOfRowsOverThePlayfieldOnBothScreens) {
+    struct Row {
+        std::string text;
+        double rowsBelowCentre;
+    };
+    for (const Size size : screens) {
+        SCOPED_TRACE(size.width);
+        Extras play(R"({"consent": "consent"})", {.size = size});
+        play.open("review");
+        const Box& map = shell::meta().pos.map;
+        // A row's height; the column is five of them wide and seven high, the message taking three.
+        const double row = 2.5 * shell::meta().tileSize;
+        for (const auto& [text, below] : {Row{"Rate it now", 1}, Row{"No, thanks", 2}, Row{"Remind me later", 3}}) {
+            const Point centre{map.x, map.y + below * row};
+            EXPECT_EQ(play.placeOf(text), centre) << text;
+            const auto isRow = [&](const drive::Seen& seen) {
+                return seen.kind == "rect" && seen.box == Box{centre.x, centre.y, 5 * row, row};
+            };
+            EXPECT_TRUE(std::ranges::any_of(play.look().objects, isRow)) << text;
+        }
+    }
+}
+
 TEST(OptionBoard, StoresALayoutOnTouchDownAndReportsItOnClosing) {
     Extras play;
     play.tapSprite("option");
@@ -110,6 +145,23 @@ TEST(OptionBoard, ReplacesAStoredLayoutThatDoesNotExist) {
     EXPECT_EQ(play.option("button"), Value(3));
 }
 
+TEST(OptionBoard, StandsTheThreeLayoutsInAColumnOnBothScreens) {
+    for (const Size size : screens) {
+        SCOPED_TRACE(size.width);
+        Extras play(R"({"consent": "consent"})", {.size = size});
+        play.open("option");
+        const Box& map = shell::meta().pos.map;
+        for (int layout = 1; layout <= 3; ++layout) {
+            const Box picture = play.look().sprite(std::to_string(layout)).value().box;
+            EXPECT_EQ(picture.centre(), (Point{map.x, map.y + (layout - 2) * 0.3 * map.height})) << layout;
+            EXPECT_DOUBLE_EQ(picture.width, 0.5 * map.width) << layout;
+        }
+        const Box close = play.look().sprite("close").value().box;
+        EXPECT_DOUBLE_EQ(close.x, map.x + 0.375 * map.width);
+        EXPECT_DOUBLE_EQ(close.width, 2 * shell::meta().tileSize);
+    }
+}
+
 TEST(Switches, ShowTheirOptionsByFrame) {
     Extras play;
     EXPECT_EQ(play.runToSprite("sound").frame, 2);
@@ -130,42 +182,125 @@ TEST(Switches, AnAnswerOfTheTrackingPromptCannotBeSwitched) {
 
 TEST(Footstep, WalksAgainInOneStyleAndLeavesWithTheTitle) {
     Extras play;
+    const std::size_t objectsAtRest = play.look().objectCount;
     const auto isWalking = [&] { return play.look().picture(printsFile).has_value(); };
     ASSERT_TRUE(play.runUntil(isWalking, 2000ms));
     const drive::Seen first = *play.look().picture(printsFile);
-    EXPECT_DOUBLE_EQ(first.box.width, 24) << "three quarters of a tile";
-    const auto prints = [&] {
-        std::vector<drive::Seen> shown;
-        std::ranges::copy_if(play.look().objects, std::back_inserter(shown),
-                             [&](const drive::Seen& seen) { return seen.file == printsFile; });
-        return shown;
-    };
     play.run(750ms);
-    ASSERT_EQ(prints().size(), 1U);
-    EXPECT_NEAR(prints().front().alpha, 1 - 750.0 / 2000, 0.02) << "each print fades over two seconds";
-    play.run(100ms);
-    EXPECT_DOUBLE_EQ(distance(first.at(), play.look().picture(printsFile)->at()), 32);
+    ASSERT_EQ(shownPrints(play).size(), 1U);
+    EXPECT_NEAR(shownPrints(play).front().alpha, 1 - 750.0 / 2000, 0.02) << "each print fades over two seconds";
 
-    ASSERT_TRUE(play.runUntil([&] { return !isWalking(); }));
-    ASSERT_TRUE(play.runUntil(isWalking, 2100ms));
-    EXPECT_EQ(play.look().picture(printsFile)->sequence, first.sequence);
+    for (int walk = 2; walk <= 4; ++walk) {
+        SCOPED_TRACE(walk);
+        ASSERT_TRUE(play.runUntil([&] { return !isWalking(); }));
+        EXPECT_EQ(play.look().objectCount, objectsAtRest) << "the prints of the last walk are left behind";
+        ASSERT_TRUE(play.runUntil(isWalking, 2100ms));
+        EXPECT_EQ(play.look().picture(printsFile)->sequence, first.sequence);
+    }
 
     play.tap({320, 600});
     play.runToScene("Scenes.Map");
     EXPECT_FALSE(play.runUntil(isWalking, 5s));
 }
 
-TEST(Footstep, EveryWalkComesInAndLeavesWithAtMostOneTurn) {
-    const Play chance(programOf([] {}));
-    const Box frame{320, 320, 1136, 640};
-    std::set<std::pair<Homes::Heading, Homes::Heading>> courses;
-    for (int count = 0; count < 500; ++count) {
-        const std::vector<Homes::Print> walk = Homes::planWalk(frame, 32);
-        ASSERT_TRUE(frame.contains(walk.front().point));
-        ASSERT_FALSE(frame.contains(walk.back().point));
-        courses.emplace(walk.front().heading, walk.back().heading);
+TEST(Footstep, PrintsAreATileApartThreeQuartersOfOneWideAndFaceTheWayTheyGo) {
+    for (const Size size : screens) {
+        SCOPED_TRACE(size.width);
+        Extras play(R"({"consent": "consent"})", {.size = size});
+        const double tile = shell::meta().tileSize;
+        std::set<bool> isAcross;
+        for (int walk = 0; walk < 8 && isAcross.size() < 2; ++walk) {
+            ASSERT_TRUE(play.runUntil([&] { return !shownPrints(play).empty(); }, 2100ms));
+            play.run(850ms);
+            const std::vector<drive::Seen> shown = shownPrints(play);
+            ASSERT_EQ(shown.size(), 2U);
+            const Point step = shown[1].at() - shown[0].at();
+            EXPECT_NEAR(step.length(), tile, 1e-6);
+            EXPECT_NEAR(shown[1].box.width, 0.75 * tile, 1e-6);
+            // Unturned, a print points up; each heading turns it a quarter further, as +x is a quarter from up.
+            EXPECT_NEAR(std::remainder(shown[1].rotation - degrees(step.angle()) - 90, 360), 0, 1e-6);
+            isAcross.insert(std::abs(step.x) > 0);
+            ASSERT_TRUE(play.runUntil([&] { return shownPrints(play).empty(); }));
+        }
+        EXPECT_EQ(isAcross.size(), 2U) << "walks both across and down";
     }
-    EXPECT_EQ(courses.size(), 4U * 3) << "from each edge: straight on, or to either side";
+}
+
+/// How far a point lies beyond the frame's edge that a heading walks towards; negative inside.
+double beyondEdge(const Box& frame, Point point, Homes::Heading heading) {
+    switch (heading) {
+    case Homes::Heading::right:
+        return point.x - frame.right();
+    case Homes::Heading::down:
+        return point.y - frame.bottom();
+    case Homes::Heading::left:
+        return frame.left() - point.x;
+    case Homes::Heading::up:
+        return frame.top() - point.y;
+    }
+    return 0;
+}
+
+/// A quarter turn clockwise.
+Homes::Heading turnedRight(Homes::Heading heading) {
+    return static_cast<Homes::Heading>(static_cast<int>(heading) % 4 + 1);
+}
+
+Point stepOf(Homes::Heading heading) {
+    constexpr std::array<Point, 4> steps{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    return steps.at(static_cast<std::size_t>(heading) - 1);
+}
+
+bool isAcross(Homes::Heading heading) {
+    return heading == Homes::Heading::right || heading == Homes::Heading::left;
+}
+
+TEST(Footstep, EveryWalkComesInAtAnEdgeAndLeavesWithAtMostOneTurn) {
+    using Homes::Heading;
+    const Play chance(programOf([] {}));
+    for (const auto& [frame, stride] :
+         {std::pair{Box{320, 320, 1136, 640}, 32.0}, {{320, 320, 1024.0 * 640 / 768, 640}, 24}}) {
+        SCOPED_TRACE(frame.width);
+        const auto stepsAcross = [&](bool across) {
+            return static_cast<int>(std::ceil((across ? frame.width : frame.height) / stride));
+        };
+        std::set<std::pair<Heading, Heading>> courses;
+        std::set<std::pair<bool, int>> firstRuns; ///< Across or not, and the prints after the first.
+        for (int count = 0; count < 500; ++count) {
+            const std::vector<Homes::Print> walk = Homes::planWalk(frame, stride);
+            const Heading first = walk.front().heading;
+            const Point start = walk.front().point;
+            // Half a stride inside the edge behind it, and a stride or more from the corners.
+            ASSERT_NEAR(beyondEdge(frame, start, turnedRight(turnedRight(first))), -stride / 2, 1e-9);
+            ASSERT_LE(beyondEdge(frame, start, turnedRight(first)), -stride);
+            ASSERT_LE(beyondEdge(frame, start, turnedRight(turnedRight(turnedRight(first)))), -stride);
+            for (std::size_t next = 1; next < walk.size(); ++next) {
+                ASSERT_EQ(walk[next].point, walk[next - 1].point + stepOf(walk[next].heading) * stride);
+            }
+
+            const auto turn =
+                std::ranges::find_if(walk, [&](const Homes::Print& print) { return print.heading != first; });
+            const int run = static_cast<int>(turn - walk.begin()) - 1;
+            ASSERT_GE(run, 3);
+            ASSERT_LE(run, stepsAcross(isAcross(first)) + 3);
+            firstRuns.emplace(isAcross(first), run);
+            const Point corner = walk[run].point;
+            if (frame.grown(stride / 2).contains(corner)) {
+                ASSERT_NE(turn, walk.end());
+                const double ahead = std::abs(beyondEdge(frame, corner, turn->heading));
+                ASSERT_EQ(walk.end() - turn, std::ceil(ahead / stride) + 1);
+            } else {
+                ASSERT_EQ(turn, walk.end()) << "a walk that has left makes no turn";
+            }
+            ASSERT_FALSE(frame.contains(walk.back().point));
+            courses.emplace(first, walk.back().heading);
+        }
+        EXPECT_EQ(courses.size(), 4U * 3) << "from each edge: straight on, or to either side";
+        for (const bool across : {true, false}) {
+            EXPECT_TRUE(firstRuns.contains({across, 3})) << across;
+            EXPECT_TRUE(firstRuns.contains({across, stepsAcross(across) + 3})) << across;
+        }
+    }
 }
 
 } // namespace

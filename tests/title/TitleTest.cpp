@@ -118,6 +118,25 @@ TEST(Title, ShowsThePlayersLanguageAndInvitesAfterAWait) {
     EXPECT_GT(alpha(), 0.95);
 }
 
+TEST(Title, StandsWhereTheSizingRulesSayOnBothScreens) {
+    std::vector<double> textHeights; ///< In unit sizes.
+    for (const Size size : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Play play(title(), {.size = size}, answered);
+        play.run(1700ms);
+        const Data::MetaManager& m = shell::meta();
+        const Box picture = play.runToSprite("EN", 0ms).box;
+        EXPECT_EQ(picture.centre(), (Point{m.x0, m.y0 - 2 * m.tileSize}));
+        EXPECT_DOUBLE_EQ(picture.height, 12 * m.tileSize);
+        const drive::Seen invitation = play.look().text("TOUCH TO START").value();
+        EXPECT_EQ(invitation.at(), (Point{m.x0, m.y0 + 0.3 * m.ah}));
+        textHeights.push_back(invitation.box.height / m.unitSize);
+        EXPECT_EQ(play.runToSprite("soundOn", 0ms).box, Box(m.uis.sound));
+        EXPECT_EQ(play.runToSprite("review", 0ms).box, Box(m.uis.review));
+    }
+    EXPECT_NEAR(textHeights.at(0), textHeights.at(1), 0.01) << "the invitation is sized by the unit";
+}
+
 TEST(Title, TheSoundToggleIsSavedAndClicksOnlyWhenSwitchedOn) {
     Play play(title(), {}, answered);
     play.run(600ms);
@@ -158,6 +177,12 @@ TEST(Title, LeavesNothingOverTheHubAndSendsTheQueuedCoinsOnReturn) {
     play.run(1000ms);
     const drive::Look hub = play.look();
     EXPECT_FALSE(hub.sprite("EN") || hub.sprite("review") || hub.sprite("soundOn") || hub.text("TOUCH TO START"));
+    const auto stall =
+        std::ranges::find_if(hub.objects, [](const drive::Seen& seen) { return seen.file == "Res/UIs/stall.png"; });
+    ASSERT_NE(stall, hub.objects.end());
+    EXPECT_FALSE(std::any_of(std::next(stall), hub.objects.end(), [](const drive::Seen& seen) {
+        return seen.kind == "rect" && seen.box == Box(shell::meta().pos.frame);
+    })) << "the title's backdrop stays over the hub";
 
     play.dispatch([] {
         shell::user().addCoin(-200, "item", "item1");
