@@ -71,6 +71,11 @@ TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
         const Box& coin = m.uis.coin;
         const double h = coin.height;
         expectBox(within(sprites("coin"), coin), {coin.left() + h / 2, coin.y, 0.75 * h, 0}, "counter's coin");
+        // The counter's number and the badge's are both three quarters of the row high.
+        const std::optional<drive::Seen> coins = hub.look().text("1000");
+        ASSERT_TRUE(coins && hub.badge());
+        EXPECT_NEAR(coins->box.height, hub.badge()->box.height, 1e-6);
+        EXPECT_LE(coins->box.right(), coin.right());
         const drive::Seen plus = sprites("plus").at(0);
         EXPECT_NEAR(plus.box.width, h, 1e-6);
         EXPECT_NEAR(plus.box.y, coin.y, 1e-6);
