@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
     const drive::Look open = play.look();
     ASSERT_FALSE(open.objects.empty()) << "the board has gone";
     EXPECT_DOUBLE_EQ(open.objects.front().alpha, 0.9);
+    EXPECT_EQ(open.objects.front().box, shell::meta().pos.frame) << "the grey layer covers the whole screen";
     EXPECT_EQ(open.objects.at(1).box, (Box{320, 320, 576, 576})) << "the panel";
 
     board.touch({{began, no}, {ended, no}, {began, yes}, {ended, yes}});
@@ -136,6 +138,58 @@ TEST_F(KitTest, AScrollerRecyclesAColumnForEachWholeStepAndStopsAtItsLimits) {
 
     strip.startPlay();
     EXPECT_EQ(strip.dragBy(-1), (std::vector{9, 5, 6, 7, 8}));
+}
+
+/// Three columns of two rows over contents whose centred slot runs from (2, 1) to (20, 10), starting on (5, 6).
+/// The cells are wider than high, so that a step across and a step down differ.
+class Sheet final : public Commons::Scroller {
+public:
+    static constexpr Size cell{100, 80};
+
+    Sheet() : Scroller(newGroup(), {3, 2, {2, 1}, cell}, {320, 320}) {
+        initTiles([this](Cell home) { return std::make_unique<Commons::Tile>(*this, home); });
+        startPlay();
+    }
+
+    /// The slots that the tiles show, column by column of the pool, after the finger has moved by `steps` cells.
+    std::vector<std::pair<int, int>> dragBy(Cell steps) {
+        setSelected({}, true);
+        movedTouch({steps.i * cell.width, steps.j * cell.height});
+        std::vector<std::pair<int, int>> slots;
+        for (const auto& tile : tiles()) {
+            slots.emplace_back(tile->slot().i, tile->slot().j);
+        }
+        return slots;
+    }
+
+    std::vector<int> contents() const {
+        std::vector<int> numbers;
+        for (const auto& tile : tiles()) {
+            numbers.push_back(getMapFromTile(tile->slot()));
+        }
+        return numbers;
+    }
+
+private:
+    Cell getCenterTile(Cell slot) const override { return {std::clamp(slot.i, 2, 20), std::clamp(slot.j, 1, 10)}; }
+    Cell getStartTileIndex() const override { return {5, 6}; }
+};
+
+TEST_F(KitTest, AScrollerOfSeveralRowsRecyclesARowForEachStepDownAndAColumnForEachStepAcross) {
+    using Slots = std::vector<std::pair<int, int>>;
+    const Slots atStart{{4, 6}, {4, 7}, {5, 6}, {5, 7}, {6, 6}, {6, 7}};
+    Sheet sheet;
+    // The pool's centre tile, in its second column and first row, shows the start slot.
+    EXPECT_EQ(sheet.dragBy({0, 0}), atStart);
+    // Moving down brings the rows above into view: the bottom row of the pool jumps to the top.
+    EXPECT_EQ(sheet.dragBy({0, 1}), (Slots{{4, 6}, {4, 5}, {5, 6}, {5, 5}, {6, 6}, {6, 5}}));
+    EXPECT_EQ(sheet.dragBy({0, 1}), (Slots{{4, 4}, {4, 5}, {5, 4}, {5, 5}, {6, 4}, {6, 5}}));
+    EXPECT_EQ(sheet.dragBy({0, 9}), (Slots{{4, 2}, {4, 1}, {5, 2}, {5, 1}, {6, 2}, {6, 1}})) << "the top row";
+    // Moving left brings the columns on the right: the first column of the pool jumps to the far end.
+    EXPECT_EQ(sheet.dragBy({-1, 0}), (Slots{{7, 2}, {7, 1}, {5, 2}, {5, 1}, {6, 2}, {6, 1}}));
+    // A slot's content counts along its row, one row after the other.
+    EXPECT_EQ(sheet.contents(), (std::vector{10, 7, 8, 5, 9, 6}));
+    EXPECT_EQ(sheet.dragBy({1, -5}), atStart);
 }
 
 } // namespace
