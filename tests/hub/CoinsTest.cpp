@@ -2,7 +2,10 @@
 #include "hub/Commons/Coin.h"
 #include "shell/Services.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace hub_test {
 
@@ -20,8 +23,16 @@ TEST(Coin, CountsInAtMostTenStepsAndStopsOnTheTotal) {
         const int total = coin.count() + change;
         hub.takeEvents();
         coin.costCoin(-change, "fruit", "fruit1");
-        hub.run(1s);
-        EXPECT_EQ(std::ranges::count(hub.takeSounds(), "coin1"), steps);
+        // The first step comes at once, the others 60 ms apart.
+        const Millis lastStep = std::max(steps - 1, 0) * 60ms;
+        if (steps > 1) {
+            hub.run(lastStep - 30ms, 2ms);
+            EXPECT_EQ(std::ranges::count(hub.takeSounds(), "coin1"), steps - 1);
+            hub.run(60ms, 2ms);
+        } else {
+            hub.run(lastStep + 30ms, 2ms);
+        }
+        EXPECT_EQ(std::ranges::count(hub.takeSounds(), "coin1"), steps <= 1 ? steps : 1);
         EXPECT_EQ(hub.look().texts(), Strings{std::to_string(total)});
     }
 }
@@ -55,18 +66,30 @@ TEST(Video, AWatchedOneRainsFiftyCoinsForAboutTwoSecondsAndIsReportedOnLeaving) 
     hub.enter();
     hub.askForVideo();
     const std::size_t objectsBefore = hub.look().objectCount;
-    const auto raining = [&] {
-        return std::ranges::count_if(hub.look().sprites("coin"),
-                                     [](const drive::Seen& coin) { return coin.box.width > 1.75 * meta().tileSize; });
+    const auto rain = [&] {
+        std::vector<drive::Seen> coins = hub.look().sprites("coin");
+        std::erase_if(coins, [](const drive::Seen& coin) { return coin.box.width <= 1.75 * meta().tileSize; });
+        return coins;
     };
+    const auto raining = [&] { return rain().size(); };
     hub.ad(AdEvent::reward);
     hub.ad(AdEvent::closed);
     EXPECT_EQ(hub.look().objectCount - objectsBefore, 50U);
     // Each waits up to two seconds and falls for up to two more.
-    hub.run(2700ms);
-    EXPECT_GT(raining(), 0);
+    std::set<std::pair<double, double>> places;
+    Millis lastNewcomer{};
+    for (Millis time = 100ms; time <= 2700ms; time += 100ms) {
+        hub.run(100ms);
+        for (const drive::Seen& coin : rain()) {
+            if (places.emplace(coin.box.x, coin.box.y).second) {
+                lastNewcomer = time;
+            }
+        }
+    }
+    EXPECT_GT(lastNewcomer, 1500ms) << "some wait for most of two seconds";
+    EXPECT_GT(raining(), 0U);
     hub.run(1400ms);
-    EXPECT_EQ(raining(), 0);
+    EXPECT_EQ(raining(), 0U);
 
     hub.takeEvents();
     hub.tapSprite("home");
@@ -83,10 +106,16 @@ TEST(Video, ThatIsNotLoadedLeavesTheBoardOpen) {
     EXPECT_TRUE(hub.shows(script("buytext")));
     EXPECT_TRUE(hub.shows("1000")) << "the reward";
 
-    // Nothing is traded through the board.
+    // Nothing is traded through the board, and the hub beneath it does not follow a finger.
     hub.sell(1);
     hub.buy(1);
     EXPECT_EQ(hub.game("coin"), 500);
+    const std::vector<int> kinds = hub.kindsInStall();
+    hub.drag(-300);
+    hub.tap(meta().uis.homeButton.centre());
+    hub.run(500ms);
+    EXPECT_EQ(hub.scene(), "Scenes.Map");
+    EXPECT_EQ(hub.kindsInStall(), kinds);
 
     hub.tapSprite("no");
     hub.run(550ms);

@@ -173,6 +173,22 @@ TEST(Keys, PauseAndResumeTheHubOnlyWhileItShows) {
     EXPECT_TRUE(hub.look().objects.empty());
 }
 
+TEST(Keys, APauseLeavesTheGuidesArrowWhereItStands) {
+    const Progress steps[]{{.level = 2, .stock = 1, .tutorial = 2}, {.level = 3, .coin = 200, .tutorial = 3}};
+    for (const Progress& step : steps) {
+        SCOPED_TRACE(step.level);
+        HubPlay hub(step);
+        hub.enter();
+        hub.run(600ms);
+        const std::optional<drive::Seen> arrow = hub.arrow();
+        ASSERT_TRUE(arrow);
+        hub.key("q");
+        hub.run(100ms);
+        ASSERT_TRUE(hub.arrow());
+        EXPECT_EQ(hub.arrow()->box, arrow->box);
+    }
+}
+
 TEST(Keys, CannotBreakIntoABoardOrALevelUp) {
     HubPlay hub({.level = 2, .stock = 2});
     hub.enter();

@@ -76,7 +76,13 @@ TEST(Stall, ADragEndsOnAButtonAndASlidingPressDoesNotCount) {
     hub.enter();
     const Point play = meta().uis.playButton.centre();
     const Point beside = play - Point{60, 0};
+    const Point above = play - Point{0, 60};
 
+    // A press that slides off Play drags nothing.
+    hub.down(play);
+    hub.move(above);
+    hub.move(above - Point{100, 0});
+    hub.up(play);
     hub.down(beside);
     hub.move(play);
     hub.move(play + Point{40, 0});
