@@ -1,6 +1,7 @@
 #include "HubPlay.h"
 #include "shell/Services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -64,6 +65,12 @@ TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
         expectBox(within(sprites("minus"), nearSlot), {slot.x, slot.y + 2.5 * icon, row, row}, "sell button");
         expectBox(within(sprites("coin"), nearSlot), {slot.x - icon, slot.y - row / 2, 0.75 * icon, 0}, "price coin");
         expectBox(within(sprites("2"), nearSlot), {slot.x, slot.y + row / 2, 0, row}, "plate");
+        std::vector<drive::Seen> numbers = look.objects;
+        std::erase_if(numbers, [](const drive::Seen& seen) {
+            return seen.kind != "text" || seen.text.empty() ||
+                   !std::ranges::all_of(seen.text, [](char c) { return c >= '0' && c <= '9'; });
+        });
+        const std::optional<drive::Seen> onStall = within(numbers, {slot.x, slot.y + row / 2, row, row});
         // The pool's neighbours stand a tile width apart.
         expectBox(within(sprites("fruit3"), {slot.x + column, slot.y, column, 400}),
                   {slot.x + column, slot.y - 2.25 * icon, 0, 0}, "next fruit");
@@ -97,6 +104,10 @@ TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
             expectBox(within(sprites("2"), stock), {stock.x, stock.y, 0, h}, "stock plate");
             expectBox(within(sprites(fmt::format("item{}", item)), stock), {any, stock.y, 0.75 * icon, 0},
                       "stock icon");
+            // The stock is written as large as a fruit's stock on the stall.
+            const std::optional<drive::Seen> held = within(numbers, stock);
+            ASSERT_TRUE(held && onStall);
+            EXPECT_NEAR(held->box.height, onStall->box.height, 1e-6);
         }
 
         const Box missions{safe.left() + column / 2, m.y0, column, 300};
@@ -108,6 +119,16 @@ TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
         ASSERT_FALSE(bars.empty());
         EXPECT_NEAR(bars.front().box.width, icon, 1e-6);
         EXPECT_NEAR(bars.front().box.y, m.y0 - 150 + 1.5 * row, 1e-6) << "the first bar";
+        // A bar is 0.85 of the column wide, with its icon at the left end and its count against the right.
+        const double barHalf = 0.85 * column / 2;
+        EXPECT_NEAR(bars.front().box.left(), missions.x - barHalf, 1e-6) << "the first bar's icon";
+        const auto isFirstCount = [&](const drive::Seen& seen) {
+            return seen.kind == "text" && seen.text.find('/') != std::string::npos &&
+                   std::abs(seen.box.y - bars.front().box.y) < 1e-6;
+        };
+        const auto count = std::ranges::find_if(look.objects, isFirstCount);
+        ASSERT_NE(count, look.objects.end());
+        EXPECT_NEAR(count->box.right(), missions.x + barHalf, 1e-6) << "the first bar's count";
 
         const double side = std::ceil(3 * m.unitSize);
         expectBox(hub.look().sprite("home"), m.uis.homeButton, "home");
@@ -148,6 +169,24 @@ TEST(Layout, PutsTheBuyBoardAndTheEffectsWhereTheSizingRulesSayOnBothScreens) {
         hub.sell(1);
         hub.run(3600ms);
         expectBox(hub.look().sprite("levelup"), {m.x0, m.y0, 0, 12 * tile}, "banner");
+        // The banner leaves at 6 s, and 700 ms later the first mission flashes in at twice its icon's size.
+        hub.run(3300ms);
+        const std::optional<drive::Seen> flash = hub.look().sprite("show");
+        ASSERT_TRUE(flash);
+        EXPECT_NEAR(flash->box.width, 2 * button, 1e-6) << "the mission's flash";
+
+        hub.run(4000ms);
+        hub.askForVideo();
+        hub.ad(AdEvent::reward);
+        hub.ad(AdEvent::closed);
+        hub.run(2000ms);
+        std::vector<drive::Seen> rain = hub.look().sprites("coin");
+        std::erase_if(rain, [&](const drive::Seen& coin) { return coin.box.width <= 1.75 * tile; });
+        ASSERT_FALSE(rain.empty());
+        for (const drive::Seen& coin : rain) {
+            EXPECT_NEAR(coin.box.width, 2 * tile, 1e-6) << "a coin of the rain";
+            EXPECT_TRUE(m.pos.screen.grown(-tile).contains(coin.at())) << "a tile inside the safe area";
+        }
     }
 }
 
