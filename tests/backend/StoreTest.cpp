@@ -184,6 +184,7 @@ TEST_F(StoreTest, TwoWritersNeverShareATemporaryFile) {
         if (step == Step::rename && second) {
             std::exchange(second, nullptr)->save("file.json", json("[2]"));
         }
+        return 0;
     });
     store.save("file.json", json("[1]"));
     setFaultPoint(nullptr);
@@ -223,6 +224,7 @@ TEST_F(StoreTest, AUnitCutShortAtAnyStepIsFoundWhollyOldOrWhollyNewAtTheNextStar
                 if (--pointsLeft == 0) {
                     _exit(1);
                 }
+                return 0;
             });
             JsonStore writer(folder.path(), log());
             saveAll(writer, 2);
