@@ -347,15 +347,14 @@ TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNever
         clear();
         fs::remove_all(sibling.path());
         fs::create_directory(sibling.path());
+        // Made while the game runs, so that a save meets it.
+        JsonStore running(folder.path(), log());
         if (!strays[stray]()) {
             continue;
         }
         const support::Strings outside = snapshot(sibling.path());
-        {
-            JsonStore running(folder.path(), log());
-            savePair(running, 1, 2);
-            savePair(running, 3, 4);
-        }
+        savePair(running, 1, 2);
+        savePair(running, 3, 4);
         const JsonStore restarted(folder.path(), log());
         EXPECT_EQ(bytesOf("a.json"), "[3]");
         EXPECT_EQ(bytesOf("b.json"), "[4]");
