@@ -143,6 +143,7 @@ std::optional<std::vector<JsonStore::Replacement>> JsonStore::prepareUnit(const 
 
 std::vector<const Place*> JsonStore::targetsOf(const std::vector<Replacement>& unit) {
     std::vector<const Place*> targets;
+    targets.reserve(unit.size());
     for (const Replacement& replacement : unit) {
         targets.push_back(&replacement.target);
     }
