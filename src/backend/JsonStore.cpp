@@ -28,6 +28,17 @@ void syncFolders(const std::vector<const Place*>& places, Durability durability)
     }
 }
 
+/// A name that this store gives its own entries, which is never a saved file: the record, a temporary file, a copy.
+bool isOwnName(std::string_view name) {
+    const std::size_t copy = name.rfind(".bad");
+    const std::string_view age = copy == std::string_view::npos ? "" : name.substr(copy + 4);
+    const bool isCopy =
+        copy != std::string_view::npos &&
+        (age.empty() || (age.size() > 1 && age[0] == '.' &&
+                         std::ranges::all_of(age.substr(1), [](char c) { return c >= '0' && c <= '9'; })));
+    return name == JsonStore::commitRecord || temporaryFor(name) || isCopy;
+}
+
 bool isStray(EntryKind kind) {
     return kind == EntryKind::link || kind == EntryKind::folder || kind == EntryKind::other;
 }
@@ -251,7 +262,7 @@ std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(s
         // Records of older versions named the file "target".
         const std::string file = entry["file"].text().value_or(entry["target"].text().value_or(""));
         const std::string temporary = entry["temporary"].text().value_or("");
-        if (file == commitRecord || temporaryFor(file)) {
+        if (isOwnName(file)) {
             return std::nullopt;
         }
         const std::optional<Place> target = resolve(folder, file);
@@ -275,7 +286,8 @@ void JsonStore::removeTemporaries() {
     };
     removeEach({folder, {}}, [](const std::string& name) { return temporaryFor(name).has_value(); });
     for (const std::string& name : folder->names()) {
-        if (kindOf({folder, name}) != EntryKind::link) {
+        // The store's own names are never followed, whatever stands there.
+        if (isOwnName(name) || kindOf({folder, name}) != EntryKind::link) {
             continue;
         }
         // Beside the target of a link, only what this store writes there: the file's temporaries and its copies'.

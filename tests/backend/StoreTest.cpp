@@ -161,6 +161,12 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(bytesOf("file.json"), "[1]");
     EXPECT_EQ(bytesOf("file.json.tmp"), std::nullopt);
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("file.json")));
+
+    failOnce(Step::rename, 0, EROFS);
+    store.save("file.json", json("[2]"));
+    setFaultPoint(nullptr);
+    EXPECT_EQ(bytesOf("file.json"), "[1]");
+    EXPECT_EQ(others(), support::Strings());
 }
 
 TEST_F(StoreTest, ASaveLargerThanWhatIsReadBackIsRefusedAndTheOldFileKept) {
@@ -223,6 +229,7 @@ TEST_F(StoreTest, AUnitThatFailsAtAnyStepIsLaterStoredWholeAndNeverRolledBack) {
             setFaultPoint(nullptr);
             EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("cannot save")));
             running.save(failure.savedAgain, Value::Array{3});
+            EXPECT_EQ(others(), support::Strings());
         }
         const JsonStore restarted(folder.path(), log());
         const bool isA = std::string_view(failure.savedAgain) == "a.json";
@@ -366,29 +373,41 @@ TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNever
     }
 }
 
-/// A record whose names reach out of the folder, beside a good entry.
+/// A record with one good entry and one that names what this store could not have written.
 TEST_F(StoreTest, ARecordThatNamesAnythingButTheStoresOwnFilesIsDroppedWhole) {
     const fs::path documents = folder.path() / "documents";
     const fs::path victim = sibling.path() / "victim.json";
     const std::string sideways = fmt::format("../{}/victim.json", sibling.path().filename().string());
-    for (const std::string& name : {victim.string(), sideways}) {
-        SCOPED_TRACE(name);
+    const auto entry = [](const std::string& file, const std::string& temporary) {
+        return fmt::format(R"({{"file":"{0}","target":"{0}","temporary":"{1}"}})", file, temporary);
+    };
+    const std::vector<std::string> hostile{
+        entry(victim.string(), victim.string() + ".1-1.tmp"),
+        entry(sideways, sideways + ".1-1.tmp"),
+        entry("a.json", "b.json"),
+        entry("a.json", "a.json.3-3.tmp"),
+    };
+    for (const std::string& named : hostile) {
+        SCOPED_TRACE(named);
         clear();
         put("documents/a.json", "[1]");
-        put("documents/a.json.1-1.tmp", "[2]");
+        put("documents/b.json", "[9]");
+        put("documents/c.json", "[1]");
+        put("documents/c.json.1-1.tmp", "[2]");
         replaceWhole(victim, "victim", Durability::cached);
         replaceWhole(sibling.path() / "victim.json.1-1.tmp", "planted", Durability::cached);
-        const std::string entry = R"({{"file":"{0}","target":"{0}","temporary":"{0}.1-1.tmp"}})";
-        put("documents/saving.commit",
-            "[" + fmt::format(fmt::runtime(entry), "a.json") + "," + fmt::format(fmt::runtime(entry), name) + "]");
+        fs::create_symlink(victim, documents / "a.json.3-3.tmp");
+        put("documents/saving.commit", "[" + entry("c.json", "c.json.1-1.tmp") + "," + named + "]");
+        const support::Strings outside = snapshot(sibling.path());
         lines.clear();
 
         const JsonStore started(documents, log());
-        EXPECT_EQ(readWhole(documents / "a.json"), "[1]");
-        EXPECT_EQ(readWhole(victim), "victim");
-        EXPECT_EQ(readWhole(sibling.path() / "victim.json.1-1.tmp"), "planted");
+        for (const auto& [file, bytes] : {std::pair{"a.json", "[1]"}, {"b.json", "[9]"}, {"c.json", "[1]"}}) {
+            EXPECT_EQ(readWhole(documents / file), bytes);
+        }
+        EXPECT_EQ(snapshot(sibling.path()), outside);
         EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("damaged")));
-        EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), 1);
+        EXPECT_FALSE(fs::exists(documents / JsonStore::commitRecord));
     }
 }
 
@@ -396,6 +415,9 @@ TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
     const fs::path target = sibling.path() / "notes.json";
     replaceWhole(target, "[1]", Durability::cached);
     fs::create_symlink(target, folder.path() / "file.json");
+    // The record and the copies are never followed.
+    fs::create_symlink(sibling.path() / "other.json", folder.path() / JsonStore::commitRecord);
+    fs::create_symlink(sibling.path() / "other.json", folder.path() / "file.json.bad");
     for (const char* name : {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "other.json.1-1.tmp",
                              "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
         replaceWhole(sibling.path() / name, name, Durability::cached);
