@@ -418,14 +418,15 @@ TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
     // The record and the copies are never followed.
     fs::create_symlink(sibling.path() / "other.json", folder.path() / JsonStore::commitRecord);
     fs::create_symlink(sibling.path() / "other.json", folder.path() / "file.json.bad");
-    for (const char* name : {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "other.json.1-1.tmp",
-                             "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
+    for (const char* name : {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "notes.json.my-draft.tmp",
+                             "other.json.1-1.tmp", "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
         replaceWhole(sibling.path() / name, name, Durability::cached);
     }
     const JsonStore started(folder.path(), log());
     EXPECT_EQ(snapshot(sibling.path()),
               (support::Strings{"notes.json 1 [1]", "notes.json.1.tmp 1 notes.json.1.tmp",
-                                "notes.json.draft.tmp 1 notes.json.draft.tmp", "notes.json.tmp 1 notes.json.tmp",
+                                "notes.json.draft.tmp 1 notes.json.draft.tmp",
+                                "notes.json.my-draft.tmp 1 notes.json.my-draft.tmp", "notes.json.tmp 1 notes.json.tmp",
                                 "other.json.1-1.tmp 1 other.json.1-1.tmp"}));
 }
 
