@@ -248,3 +248,42 @@ TEST(StageStrip, ASecondVisitShowsTheStripAfresh) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelUp, TwoHundredStarsFlyFromBeyondTheScreenIntoTheBaseAndTheMobGrowsHalfAgainAsItShows) {
+    Visit visit(R"("stage": 4, "star": 99)");
+    visit.tap(Visit::rightButton);
+    visit.runToScene("Scenes.Stage", 6s);
+    const Data::MetaManager& meta = shell::meta();
+    const double unit = meta.stages.value().unit.size;
+    const Point centre{meta.x0, meta.y0 - unit};
+    constexpr Millis step = 10ms;
+
+    double starTime = 0; ///< Summed over the stars, in steps.
+    double widest = 0;
+    for (Millis passed{}; passed < 8s; passed += step) {
+        visit.run(step, step);
+        for (const drive::Seen& star : visit.look().sprites("effect")) {
+            ++starTime;
+            EXPECT_LE(star.box.width, 2 * unit + 1e-6);
+            EXPECT_GE(star.box.width, 0.5 * unit - 1e-6);
+            if (star.box.width > 2 * unit - 1e-6) {
+                EXPECT_GE(distance(star.at(), centre), meta.ah - 1) << "a star starts beyond the screen's height";
+            }
+            if (star.box.width < 0.55 * unit) {
+                EXPECT_NEAR(star.alpha, 0.2, 0.03) << "it arrives faint";
+            }
+        }
+        if (const auto mob = mobOf(visit, 5)) {
+            widest = std::max(widest, mob->box.width);
+        }
+    }
+    // Each lives 200 ms coming in and a flight of 500 to 1000 ms.
+    const double meanLife = (200 + 750) / 10.0;
+    EXPECT_NEAR(starTime / meanLife, 200, 20);
+    // The zoom overshoots a little on its way.
+    EXPECT_NEAR(widest / (2 * unit), 1.5, 0.05);
+}
+
+} // namespace
