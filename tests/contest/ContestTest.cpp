@@ -324,3 +324,83 @@ TEST(Contest, StartsPlayablyFromAFaultyRecord) {
 }
 
 } // namespace contest_test
+
+namespace contest_test {
+
+namespace {
+
+double fontSize(const drive::Seen& text) {
+    return text.box.height / support::resources().lineHeight({});
+}
+
+const std::vector<platform::Size> screens{{1136, 640}, {1024, 768}};
+
+TEST(Lobby, LaysOutTheMapTheFiguresAndTheTallyOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"level": 5})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const double u = contest::metrics().pos.ui;
+        const double x0 = meta.x0;
+        const double y0 = meta.y0;
+        play.pressPlay();
+        play.run(1100ms);
+        const auto bodies = [&] {
+            std::vector<drive::Seen> found;
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.file == "Res/Contest/body.png") {
+                    found.push_back(seen);
+                }
+            }
+            return found;
+        };
+        // The player has come to the middle, at half the size of the start.
+        const std::vector<drive::Seen> early = bodies();
+        const auto player = std::ranges::find_if(early, [&](const drive::Seen& seen) {
+            return distance(seen.at(), {x0, y0 + u}) < 1e-6;
+        });
+        ASSERT_NE(player, early.end());
+        EXPECT_NEAR(player->box.width, 3 * u, 1e-6);
+
+        play.run(3500ms);
+        const drive::Look look = play.look();
+        const drive::Seen map = *std::ranges::find_if(
+            look.objects, [](const drive::Seen& seen) { return seen.file.starts_with("Res/Maps/"); });
+        EXPECT_LT(distance(map.at(), {x0, y0 - 0.15 * meta.sh}), 1e-6);
+        EXPECT_NEAR(map.box.width, 10 * u, 1e-6);
+
+        const double tally = y0 + 0.25 * meta.sh;
+        const drive::Seen entrants = look.text(shell::script("attend")).value();
+        EXPECT_NEAR(entrants.box.right(), x0 - 0.5 * u, 1e-6);
+        EXPECT_NEAR(entrants.box.y, tally, 1e-6);
+        EXPECT_NEAR(fontSize(entrants), 0.75 * u, 0.01);
+        const std::string count = std::to_string(play.record()["entry"]["units"].items().size());
+        EXPECT_NEAR(look.text(count).value().box.left(), x0 + 0.5 * u, 1e-6);
+        // The prize has dropped back below the count, twice as large.
+        const drive::Seen prize = look.text(shell::script("winning")).value();
+        EXPECT_LT(distance(prize.at(), {x0, tally + 1.5 * u}), 1e-6);
+        EXPECT_NEAR(fontSize(prize), 1.5 * u, 0.01);
+        const drive::Seen pool = look.text(std::to_string(100 * std::stoi(count))).value();
+        EXPECT_LT(distance(pool.at(), {x0, tally + 3 * u}), 1e-6);
+
+        // The rivals stand in the upper half, each a unit wide.
+        const double margin = meta.unitSize / 4;
+        int rivals = 0;
+        for (const drive::Seen& body : bodies()) {
+            if (distance(body.at(), {x0, y0 + u}) < 1e-6) {
+                continue;
+            }
+            ++rivals;
+            EXPECT_NEAR(body.box.width, meta.unitSize, 1e-6);
+            EXPECT_GE(body.box.y, meta.pos.screen.top() + 4 * margin);
+            EXPECT_LE(body.box.y, y0 - margin);
+            EXPECT_GE(body.box.x, meta.pos.frame.left() + margin);
+            EXPECT_LE(body.box.x, meta.pos.frame.right() - margin);
+        }
+        EXPECT_EQ(rivals + 1, std::stoi(count));
+    }
+}
+
+} // namespace
+
+} // namespace contest_test
