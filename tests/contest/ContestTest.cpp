@@ -401,6 +401,80 @@ TEST(Lobby, LaysOutTheMapTheFiguresAndTheTallyOnEitherScreen) {
     }
 }
 
+TEST(Contest, RankingRowsStandInColumnsAndRollOffBeforeTheBoardEnds) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const double s1 = meta.sh / 8;
+        const double s2 = meta.sh / 4;
+        play.pressPlay();
+        ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+        const drive::Look look = play.look();
+        const drive::Seen header = look.text("Rank").value();
+        // On a 4:3 screen the rank's column is narrower than its label, which shrinks to fit.
+        if (meta.mode == Data::MetaManager::Mode::phone) {
+            EXPECT_NEAR(fontSize(header), 0.75 * s1, 0.01);
+        }
+        EXPECT_LE(fontSize(header), 0.75 * s1 + 0.01);
+        EXPECT_NEAR(header.box.right(), meta.x0 - 4 * s1, 1e-6);
+        const auto line = std::ranges::find_if(look.objects, [](const drive::Seen& seen) {
+            return seen.kind == "rect" && std::abs(seen.box.width - 1.25 * contest::metrics().pos.map.width) < 1e-6;
+        });
+        ASSERT_NE(line, look.objects.end());
+        EXPECT_NEAR(line->box.y, header.box.y + 0.375 * s2, 1e-6) << "a quarter of the way from the header's row";
+        // The first and second entrants' rows.
+        for (const int place : {1, 2}) {
+            const double y = header.box.y + (place - 0.5) * 1.5 * s2;
+            std::vector<drive::Seen> row;
+            for (const drive::Seen& seen : look.objects) {
+                if (std::abs(seen.box.y - y) < 1e-6) {
+                    row.push_back(seen);
+                }
+            }
+            ASSERT_EQ(row.size(), 4U) << "rank, points, score and figure at place " << place;
+            const auto has = [&](const auto& isIt) { return std::ranges::count_if(row, isIt) == 1; };
+            const auto points =
+                std::ranges::find_if(row, [](const drive::Seen& seen) { return seen.text.ends_with(" pts"); });
+            ASSERT_NE(points, row.end());
+            // The player's row is half as large again.
+            const double scale = fontSize(*points) > 1.2 * s1 ? 1.5 : 1;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.text.ends_with(" pts") && std::abs(seen.box.x - (meta.x0 - 2 * s1)) < 1e-6;
+            })) << place;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.text.ends_with(".") && std::abs(seen.box.right() - (meta.x0 - 4 * s1)) < 1e-6;
+            })) << place;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.file.starts_with("Res/Contest/body") &&
+                       std::abs(seen.box.x - (meta.x0 + 0.75 * s1)) < 1e-6 &&
+                       std::abs(seen.box.width - scale * s1) < 1e-6;
+            })) << place;
+        }
+
+        // The board ends once the last row is a row's height above the top.
+        double lastRow = 0;
+        play.down({0, 300});
+        while (play.shows("Rank") || play.look().objects.size() > 3) {
+            double lowest = -1e9;
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.text.ends_with(".")) {
+                    lowest = std::max(lowest, seen.box.y);
+                }
+            }
+            if (lowest == -1e9) {
+                break;
+            }
+            lastRow = lowest;
+            play.run(platform::framePeriod);
+        }
+        play.up({0, 300});
+        const double step = 3 * meta.ah / 3000 * platform::framePeriod.count();
+        EXPECT_LT(lastRow, meta.pos.frame.top() - s1 + step + 1e-6);
+        EXPECT_GT(lastRow, meta.pos.frame.top() - s1 - step);
+    }
+}
+
 } // namespace
 
 } // namespace contest_test
