@@ -475,6 +475,55 @@ TEST(Contest, RankingRowsStandInColumnsAndRollOffBeforeTheBoardEnds) {
     }
 }
 
+TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"coin": 5000})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const platform::Box& field = contest::metrics().pos.map;
+        const platform::Point showcase{field.x, field.y - field.height / 4};
+
+        // The card of the centred skin, which is owned.
+        play.run(600ms);
+        drive::Look look = play.look();
+        const auto card = std::ranges::find(look.objects, "Res/Contest/card.png", &drive::Seen::file);
+        ASSERT_NE(card, look.objects.end());
+        const double height = 0.525 * field.width;
+        EXPECT_LT(distance(card->at(), showcase), 1e-6);
+        EXPECT_NEAR(card->box.width, field.width / 2, 1e-6);
+        EXPECT_NEAR(card->box.height, height, 1e-6);
+        const drive::Seen head = look.picture("Res/Contest/head.png").value();
+        EXPECT_LT(distance(head.at(), showcase - platform::Point{0, 0.05 * height}), 1e-6);
+        EXPECT_NEAR(head.box.width, 2.25 * meta.tileSize, 1e-6);
+        const drive::Seen name = look.text(contest::tables().skinNames.at(1)).value();
+        EXPECT_LT(distance(name.at(), showcase + platform::Point{0, 0.4 * height}), 1e-6);
+        EXPECT_NEAR(fontSize(name), height / 10, 0.01);
+
+        // The reveal of a bought skin.
+        play.scroll(1);
+        play.press("buy");
+        play.press("yes");
+        play.run(2100ms);
+        look = play.look();
+        const double side = 1.5 * meta.tileSize;
+        const drive::Seen box = look.picture("Res/Contest/box.png").value();
+        EXPECT_LT(distance(box.at(), showcase), 1e-6);
+        EXPECT_NEAR(box.box.width, side, 1e-6);
+        const drive::Seen skin = look.picture("Res/Contest/skin.png").value();
+        EXPECT_NEAR(skin.rotation, 20, 1e-9);
+        EXPECT_LT(distance(skin.at(), showcase), 1e-6);
+        if (const auto mark = look.text("new")) {
+            EXPECT_NEAR(mark->rotation, -25, 1e-9);
+        }
+        for (const drive::Seen& sparkle : look.objects) {
+            if (sparkle.file == "Res/Contest/mark.png") {
+                EXPECT_NEAR(sparkle.box.width, meta.tileSize, 1e-6);
+                EXPECT_TRUE(meta.pos.frame.grown(-meta.tileSize).contains(sparkle.at()));
+            }
+        }
+    }
+}
+
 } // namespace
 
 } // namespace contest_test
