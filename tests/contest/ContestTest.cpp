@@ -524,6 +524,85 @@ TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) 
     }
 }
 
+TEST(OptionBoard, RowsOfLabelsValuesAndSlidersStandByTheBoardsUnitOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        play.press("option");
+        const double u = contest::metrics().pos.ui;
+        const auto at = [&](double across, double down) { return contest::metrics().at(across, down); };
+        const drive::Look look = play.look();
+        const struct {
+            const char* label;
+            int row;
+            const char* value; ///< Shown beside the label, or empty.
+        } rows[] = {{"cool", 1, "1.0 sec"}, {"stun", 2, "0.5 sec"}, {"speed", 3, ""}, {"stick", 4, ""}};
+        std::vector<drive::Seen> knobs = look.sprites("knob");
+        for (const auto& [label, row, value] : rows) {
+            SCOPED_TRACE(label);
+            const double y = -6.5 + 3 * (row - 1);
+            const drive::Seen text = look.text(shell::script(label)).value();
+            EXPECT_LT(distance({text.box.left(), text.box.y}, at(-4, y)), 1e-6);
+            if (*value != 0) {
+                const drive::Seen shown = look.text(value).value();
+                EXPECT_LT(distance({shown.box.left(), shown.box.y}, at(0, y)), 1e-6);
+            }
+            // A slider's track is 8.5 units long, with a knob of three quarters of a unit on it.
+            const auto knob = std::ranges::find_if(
+                knobs, [&](const drive::Seen& seen) { return std::abs(seen.box.y - at(0, y + 1.5).y) < 1e-6; });
+            ASSERT_NE(knob, knobs.end());
+            EXPECT_NEAR(knob->box.width, 0.75 * u, 1e-6);
+            EXPECT_GE(knob->box.x, at(-4.25, 0).x - 1e-6);
+            EXPECT_LE(knob->box.x, at(4.25, 0).x + 1e-6);
+            const auto track = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+                return seen.kind == "rect" && std::abs(seen.box.y - knob->box.y) < 1e-6 &&
+                       std::abs(seen.box.left() - at(-4.25, 0).x) < 1e-6 && seen.box.width > 8 * u;
+            });
+            EXPECT_NE(track, look.objects.end());
+            if (track != look.objects.end()) {
+                EXPECT_NEAR(track->box.width, 8.5 * u, 1e-6);
+            }
+        }
+        EXPECT_LT(distance(look.sprite("dpad").value().at(), at(0, 6.75)), 1e-6);
+        EXPECT_LT(distance(look.sprite("soundOn").value().at(), at(-4, -8)), 1e-6);
+        EXPECT_LT(distance(look.sprite("consentOff").value().at(), at(-2.5, -8)), 1e-6);
+    }
+}
+
+TEST(Trophy, CupRisesFromBelowTheScreenAndFliesIntoTheBadge) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"level": 1, "trophy": 20})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const platform::Box& panel = contest::metrics().uis.trophy.base;
+        // The bar's own picture stands still on its panel.
+        const auto cup = [&]() -> std::optional<drive::Seen> {
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.file == "Res/UIs/trophy.png" && !panel.contains(seen.at())) {
+                    return seen;
+                }
+            }
+            return std::nullopt;
+        };
+        // The level's check came as the map showed, 600 ms ago.
+        EXPECT_LT(distance(cup().value().at(), {meta.x0, meta.y0 + meta.ah}), 1e-6);
+        EXPECT_NEAR(cup().value().box.width, 6 * meta.unitSize, 1e-6);
+        play.run(1100ms);
+        EXPECT_LT(distance(cup().value().at(), meta.centre()), 1e-6);
+        std::optional<drive::Seen> last;
+        while (const auto now = cup()) {
+            last = now;
+            play.run(platform::framePeriod);
+        }
+        const platform::Box& badge = contest::metrics().uis.levelscore;
+        ASSERT_TRUE(last);
+        // It is on the last stretch of its elastic flight.
+        EXPECT_LT(distance(last->at(), badge.centre()), 0.3 * distance(meta.centre(), badge.centre()));
+        const double width = 2 * badge.height / 500 * support::resources().loadPicture("Res/UIs/trophy.png").width;
+        EXPECT_NEAR(last->box.width / width, 1, 0.1);
+    }
+}
+
 } // namespace
 
 } // namespace contest_test
