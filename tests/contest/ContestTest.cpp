@@ -603,6 +603,25 @@ TEST(Trophy, CupRisesFromBelowTheScreenAndFliesIntoTheBadge) {
     }
 }
 
+TEST(Contest, ThePlayersRowBlinksEveryFourFifthsOfASecond) {
+    ContestPlay play;
+    play.pressPlay();
+    ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+    const double large = 1.4 * shell::meta().sh / 8;
+    int dips = 0;
+    double alpha = 1;
+    for (int frame = 0; frame < 144; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& figure : play.look().objects) {
+            if (figure.file.starts_with("Res/Contest/body") && figure.box.width > large) {
+                dips += alpha >= 0.5 && figure.alpha < 0.5 ? 1 : 0;
+                alpha = figure.alpha;
+            }
+        }
+    }
+    EXPECT_EQ(dips, 3) << "in 2.4 s";
+}
+
 } // namespace
 
 } // namespace contest_test

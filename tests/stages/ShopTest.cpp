@@ -181,6 +181,15 @@ TEST(ShopLayout, PlacesTheButtonsAndTilesByTheLayoutOnEitherScreen) {
             EXPECT_NEAR(Visit::fontSize(label), 0.2 * left.height, 0.01 * left.height);
         }
 
+        // The figure wears its hat twice as wide as it is.
+        double widestHat = 0;
+        for (const drive::Seen& seen : look.objects) {
+            if (seen.file == "Res/Items/hat1.png") {
+                widestHat = std::max(widestHat, seen.box.width);
+            }
+        }
+        EXPECT_NEAR(widestHat, 2 * shops.unit.size, 1e-6);
+
         // The strip's tiles: the item picture, and the price in its bottom left corner. The third hat is neither
         // worn nor owned.
         const Size cell = shops.map.tile.cell;

@@ -261,11 +261,13 @@ TEST(LevelUp, TwoHundredStarsFlyFromBeyondTheScreenIntoTheBaseAndTheMobGrowsHalf
     constexpr Millis step = 10ms;
 
     double starTime = 0; ///< Summed over the stars, in steps.
+    double narrowestStar = 2 * unit;
     double widest = 0;
     for (Millis passed{}; passed < 8s; passed += step) {
         visit.run(step, step);
         for (const drive::Seen& star : visit.look().sprites("effect")) {
             ++starTime;
+            narrowestStar = std::min(narrowestStar, star.box.width);
             EXPECT_LE(star.box.width, 2 * unit + 1e-6);
             EXPECT_GE(star.box.width, 0.5 * unit - 1e-6);
             if (star.box.width > 2 * unit - 1e-6) {
@@ -282,6 +284,7 @@ TEST(LevelUp, TwoHundredStarsFlyFromBeyondTheScreenIntoTheBaseAndTheMobGrowsHalf
     // Each lives 200 ms coming in and a flight of 500 to 1000 ms.
     const double meanLife = (200 + 750) / 10.0;
     EXPECT_NEAR(starTime / meanLife, 200, 20);
+    EXPECT_NEAR(narrowestStar, 0.5 * unit, 0.05 * unit) << "a star shrinks to a quarter of its size on its way";
     // The zoom overshoots a little on its way.
     EXPECT_NEAR(widest / (2 * unit), 1.5, 0.05);
 }
