@@ -512,9 +512,12 @@ TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) 
         const drive::Seen skin = look.picture("Res/Contest/skin.png").value();
         EXPECT_NEAR(skin.rotation, 20, 1e-9);
         EXPECT_LT(distance(skin.at(), showcase), 1e-6);
-        if (const auto mark = look.text("new")) {
-            EXPECT_NEAR(mark->rotation, -25, 1e-9);
-        }
+        // The mark of a new skin is at the box's upper right corner.
+        const auto mark = look.text("new");
+        ASSERT_TRUE(mark);
+        EXPECT_NEAR(mark->rotation, -25, 1e-9);
+        EXPECT_GT(mark->box.x, showcase.x);
+        EXPECT_LT(mark->box.y, showcase.y - side / 2);
         for (const drive::Seen& sparkle : look.objects) {
             if (sparkle.file == "Res/Contest/mark.png") {
                 EXPECT_NEAR(sparkle.box.width, meta.tileSize, 1e-6);

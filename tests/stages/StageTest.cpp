@@ -227,9 +227,20 @@ TEST(StageStrip, TakesNoTouchInTheHalfSecondBeforePlay) {
     expectFocusOn(visit, 6);
 }
 
+/// Back from the shop by way of the title.
+void comeBack(Visit& visit) {
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Shop");
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Home");
+    visit.open("Scenes.Stage");
+}
+
 TEST(StageStrip, ASecondVisitShowsTheStripAfresh) {
     Visit visit(R"("stage": 9)");
     visit.open("Scenes.Stage");
+    comeBack(visit);
+    expectFocusOn(visit, 9);
     swipe(visit, 5);
     expectFocusOn(visit, 4);
     visit.tap(Visit::leftButton);
@@ -239,7 +250,12 @@ TEST(StageStrip, ASecondVisitShowsTheStripAfresh) {
 
     visit.tap(Visit::leftButton);
     visit.settleIn("Scenes.Home");
-    visit.open("Scenes.Stage");
+    // The info board shows the record's stage from the moment the screen begins to show.
+    visit.tap(Visit::rightButton);
+    visit.runToScene("Scenes.Stage", 6s);
+    visit.run(250ms);
+    EXPECT_TRUE(visit.look().text(shell::script(stagekit::tables().mob(9).name)));
+    visit.settleIn("Scenes.Stage");
     expectFocusOn(visit, 9);
     swipe(visit, 3);
     expectFocusOn(visit, 6);
