@@ -625,6 +625,21 @@ TEST(Contest, ThePlayersRowBlinksEveryFourFifthsOfASecond) {
     EXPECT_EQ(dips, 3) << "in 2.4 s";
 }
 
+TEST(SkinBoard, TheCardOfAnotherSkinFadesInOverHalfASecond) {
+    ContestPlay play;
+    play.down({320, 400});
+    play.move({320 - shell::meta().sw / 5, 400});
+    play.up({320 - shell::meta().sw / 5, 400});
+    int fading = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        play.run(platform::framePeriod);
+        if (const auto name = play.look().text("????"); name && name->alpha > 0.05 && name->alpha < 0.95) {
+            ++fading;
+        }
+    }
+    EXPECT_NEAR(fading, 27, 3) << "frames";
+}
+
 } // namespace
 
 } // namespace contest_test
