@@ -132,7 +132,7 @@ TEST(RatePrompt, KeepsTheScreenShutUntilOneOfItsButtonsIsPressed) {
 namespace {
 
 TEST(SecondTitle, LaysOutTheHatThePromptAndTheTitleByTheFrameOnEitherScreen) {
-    for (const Size size : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Visit visit({}, 5, {.size = size});
         visit.run(1s);

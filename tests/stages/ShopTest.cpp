@@ -155,7 +155,7 @@ TEST_F(Shop, TheStripStaysWhereItIsLetGoWithinItsLimits) {
 namespace {
 
 TEST(ShopLayout, PlacesTheButtonsAndTilesByTheLayoutOnEitherScreen) {
-    for (const Size size : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Visit visit(R"("coin": 350)", 5, {.size = size});
         visit.open("Scenes.Shop");

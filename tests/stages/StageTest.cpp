@@ -159,7 +159,7 @@ std::pair<double, double> pulseOf(Visit& visit) {
 }
 
 TEST(StageStrip, DrawsTheMobsTheBaseAndTheInfoBoardToTheLayoutOnEitherScreen) {
-    for (const Size size : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Visit visit(R"("stage": 5)", 5, {.size = size});
         visit.open("Scenes.Stage");
