@@ -640,6 +640,25 @@ TEST(SkinBoard, TheCardOfAnotherSkinFadesInOverHalfASecond) {
     EXPECT_NEAR(fading, 27, 3) << "frames";
 }
 
+TEST(Lobby, TheChosenMapBlinksFiveTimesASecondForHalfASecond) {
+    ContestPlay play(R"({"level": 5})");
+    play.pressPlay();
+    play.run(6500ms);
+    int dips = 0;
+    double alpha = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& seen : play.look().objects) {
+            if (seen.file.starts_with("Res/Maps/")) {
+                dips += alpha >= 0.5 && seen.alpha < 0.5 ? 1 : 0;
+                alpha = seen.alpha;
+            }
+        }
+    }
+    EXPECT_EQ(dips, 3);
+    EXPECT_EQ(alpha, 1) << "it ends fully shown";
+}
+
 } // namespace
 
 } // namespace contest_test
