@@ -231,6 +231,42 @@ TEST(User01, GrindingAlongAWallIsHeardEveryFourHundredMs) {
     EXPECT_THAT(std::ranges::count(bench.takeSounds(), "userCollide1"), testing::AllOf(testing::Ge(4), testing::Le(6)));
 }
 
+TEST(User01, AContactThrowsAChipOffTheRimAtTheWallOnceInFourFrames) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        for (const Point wall : {Point{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            SCOPED_TRACE(testing::Message() << screen.width << " toward " << wall);
+            ArenaBench bench({}, {.size = screen});
+            const Box& map = shell::meta().pos.map;
+            const double size = shell::meta().unitSize;
+            const Point reach{map.width / 2, map.height / 2};
+            // One unit short of the wall, pressing on toward it.
+            bench.player().setPosition(map.centre() +
+                                       Point{wall.x * (reach.x - size - 1), wall.y * (reach.y - size - 1)});
+            bench.finger = map.centre() + wall * 1000;
+            const Point rim = map.centre() + Point{wall.x * reach.x, wall.y * reach.y};
+
+            bench.play(bench.dt);
+            auto chips = bench.pictures("scatter");
+            ASSERT_EQ(chips.size(), 1U);
+            EXPECT_LT(distance(chips.front().at(), rim), size / 10);
+            // Its bounds are those of a turned square.
+            const double turn = radians(chips.front().rotation);
+            EXPECT_NEAR(chips.front().box.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), size / 2,
+                        1e-6);
+            bench.play(3 * bench.dt);
+            EXPECT_EQ(bench.pictures("scatter").size(), 1U);
+            bench.play(bench.dt);
+            EXPECT_EQ(bench.pictures("scatter").size(), 2U);
+
+            // It flies off into the arena, away from the wall.
+            bench.play(200ms);
+            chips = bench.pictures("scatter");
+            const Point away = chips.front().at() - rim;
+            EXPECT_GT(-(away.x * wall.x + away.y * wall.y), size);
+        }
+    }
+}
+
 TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {
     ArenaBench bench;
     bench.player().setItem(Data::Part::cloak, 2);

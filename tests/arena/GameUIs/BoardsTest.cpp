@@ -72,6 +72,12 @@ TEST(PauseBoard1, FingerThatLeavesItsRowPressesNothing) {
 struct Finished : WidgetBench {
     explicit Finished(int stars) : WidgetBench(R"({"game": {"stage": 13}})") {
         routeTouchesTo(board);
+        finish(stars);
+    }
+
+    /// The next battle's result, on the same board.
+    void finish(int stars) {
+        board.startPlay();
         stagekit::startBattleWidgets(screen);
         stagekit::record().saveResult(10 * stars, stars, false);
         stagekit::showResultWidgets();
@@ -80,6 +86,16 @@ struct Finished : WidgetBench {
             board.addUnit(10, 1000ms, true);
         }
         run(1s);
+    }
+
+    /// Those of the row, without the level badge's.
+    std::vector<drive::Seen> stars() const {
+        const platform::Point badge = stagekit::levelBadge().pos.image.centre();
+        std::vector<drive::Seen> found = look().objects;
+        std::erase_if(found, [&](const drive::Seen& seen) {
+            return seen.file != "Res/UIs/star.png" || distance(seen.at(), badge) < 1;
+        });
+        return found;
     }
 
     ResultBoard0 board{screen, {}};
@@ -134,6 +150,30 @@ TEST(ResultBoard0, StarsShrinkToStayOnTheScreen) {
         EXPECT_NEAR(last.box.x, 320 + 1.25 * size * (count - 1) / 2, 0.01);
         EXPECT_LE(last.box.bottom(), 640);
     }
+}
+
+TEST(ResultBoard0, ASecondResultShowsOnlyItsOwnCoinsAndStars) {
+    Finished play(7);
+    play.board.setStatus(ResultBoard0::Status::coin);
+    play.tap(anywhere);
+    play.run(12s);
+    ASSERT_THAT(play.screen.told, ElementsAre(Status::endGame));
+    play.screen.told.clear();
+
+    // Two stars are a short row of full-sized ones, around the middle, and take a second each to fly.
+    play.finish(2);
+    EXPECT_TRUE(play.look().text("20"));
+    const auto stars = play.stars();
+    ASSERT_EQ(stars.size(), 2U);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_NEAR(stars.at(index).box.width, 60, 0.01);
+        EXPECT_NEAR(stars.at(index).box.x, 320 + 75 * (index - 0.5), 0.01);
+        EXPECT_NEAR(stars.at(index).box.y, play.board.coinRow() + 90, 0.01);
+    }
+    play.board.setStatus(ResultBoard0::Status::coin);
+    play.tap(anywhere);
+    play.run(3250ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::endGame));
 }
 
 TEST(Counter, HasABoxForEachMobOfThisBattle) {
