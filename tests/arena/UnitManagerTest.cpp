@@ -45,6 +45,7 @@ TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     rescuer.setPosition(centreOf(touched) + Point{30, 0});
     bench.play(bench.dt);
     EXPECT_FALSE(touched.isFrozen());
+    EXPECT_GE(distance(centreOf(rescuer), centreOf(touched)), 40 - 1e-9) << "it is pushed out";
     EXPECT_EQ(bench.counterLights(), "..");
     EXPECT_TRUE(bench.pictures("ice").empty());
     EXPECT_THAT(bench.screen.told, ElementsAre());
@@ -58,6 +59,24 @@ TEST(UnitManager1, APlayerPressingOnAFrozenMobFreezesItOnce) {
     EXPECT_TRUE(mob.isFrozen());
     EXPECT_EQ(std::ranges::count(bench.takeSounds(), "frozen1"), 1);
     EXPECT_EQ(bench.pictures("ice").size(), 1U);
+    EXPECT_GE(distance(centreOf(bench.player()), centreOf(mob)), 24 + 20 - 1e-9) << "it goes through the ice";
+}
+
+TEST(UnitManager1, AMobThatRunsIntoTheStandingPlayerFreezes) {
+    ArenaBench bench;
+    Mob00& mob = bench.add(1, {600, 320});
+    // It runs straight on until it meets something.
+    const Point way = bench.stepOf(mob);
+    mob.setPosition(centre - way * (100 / way.length()));
+    EXPECT_LT(bench.playUntil([&] { return mob.isFrozen(); }), 2s);
+}
+
+TEST(UnitManager1, AStunnedPlayerStillFreezesWhatItTouches) {
+    ArenaBench bench;
+    bench.player().setSparked(true);
+    const Mob00& mob = bench.add(1, centre + Point{30, 0});
+    bench.play(bench.dt);
+    EXPECT_TRUE(mob.isFrozen());
 }
 
 TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
@@ -152,8 +171,8 @@ TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
     }
 }
 
-TEST(Spark, PassesAMovingMobThawsAFrozenOneAndDiesAtAWall) {
-    ArenaBench bench;
+TEST(Spark, PassesAMovingMobAndABlockThawsTheFrozenOnesItReachesAndDiesAtAWall) {
+    ArenaBench bench({{580, 100, 10, 60}});
     bench.add(1, {540, 100});
     const Mob00& first = bench.addFrozen({620, 100});
     const Mob00& second = bench.addFrozen({690, 100});
@@ -161,6 +180,14 @@ TEST(Spark, PassesAMovingMobThawsAFrozenOneAndDiesAtAWall) {
     EXPECT_NEAR(bench.playUntil([&] { return !first.isFrozen(); }).count(), 510, 10);
     EXPECT_THAT(bench.pictures("spark"), testing::Each(testing::Field(&drive::Seen::alpha, 0.5)));
     EXPECT_TRUE(second.isFrozen());
+
+    // Between two that touch, it reaches both at once.
+    bench.run(1s);
+    const Mob00& above = bench.addFrozen({320, 480});
+    const Mob00& below = bench.addFrozen({320, 520});
+    bench.units->addSpark({{200, 500}, 20}, Direction::right);
+    bench.playUntil([&] { return !above.isFrozen(); });
+    EXPECT_FALSE(below.isFrozen());
 
     bench.run(1s);
     bench.units->addSpark({{100, 1}, 20}, Direction::up);

@@ -143,7 +143,7 @@ TEST(ResultBoard0, WithoutCoinsItLeavesQuickly) {
 }
 
 TEST(ResultBoard0, StarsShrinkToStayOnTheScreen) {
-    for (const auto& [count, size] : {std::pair{6, 60.0}, {7, 45.0}, {10, 30.0}, {15, 30.0}}) {
+    for (const auto& [count, size] : {std::pair{6, 60.0}, {7, 45.0}, {9, 45.0}, {10, 30.0}, {15, 30.0}}) {
         Finished play(count);
         const drive::Seen last = play.look().picture("Res/UIs/star.png").value();
         EXPECT_NEAR(last.box.width, size, 0.01);
