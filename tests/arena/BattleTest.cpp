@@ -129,6 +129,7 @@ TEST(ArenaBattle, TimesOutOnceAndIsPaidOnlyFromPlay) {
     battle.startPlaying();
     battle.run(40s);
     EXPECT_THAT(battle.takeSounds(), Contains("timeout1").Times(1));
+    EXPECT_FALSE(battle.look().picture("Res/Units/fleed.png")) << "the dust of the mobs that ran off has settled";
     battle.collect();
 
     Games::GameManager1 manager(newGroup(), Games::GameManager1::Control::finger);
@@ -183,9 +184,11 @@ TEST(ArenaBattle, PauseHoldsEveryUnitAndHazardWhereItIs) {
         EXPECT_EQ(battle.placesOfUnits(), places);
         EXPECT_TRUE(battle.look().picture(picture));
 
+        // Play goes on where it stood: the hazard that had only just come has most of its time left.
         battle.tapSprite("text");
         battle.run(700ms);
         EXPECT_NE(battle.placesOfUnits(), places);
+        EXPECT_TRUE(battle.look().picture(picture));
 
         // Quitting takes them away: the next battle shows only its own, and nothing moves before its play.
         battle.pause();
@@ -195,6 +198,7 @@ TEST(ArenaBattle, PauseHoldsEveryUnitAndHazardWhereItIs) {
         EXPECT_FALSE(battle.look().picture(picture));
         battle.dispatch([] { gotoScene("Scenes.Game"); });
         battle.run(300ms);
+        EXPECT_TRUE(battle.look().text("30.00")) << "the clock starts again";
         EXPECT_FALSE(battle.placesOfUnits().empty());
         EXPECT_FALSE(battle.look().picture(picture));
         EXPECT_FALSE(battle.look().picture("Res/Units/ice.png"));
@@ -268,6 +272,24 @@ TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
     }
     ASSERT_EQ(shares.size(), 2U);
     EXPECT_NEAR(shares[1] / shares[0], 0.65, 1e-9);
+}
+
+TEST(ArenaSteering, TheNextBattleSteersAsTheOptionNowSays) {
+    Battle battle(Steer::pad);
+    battle.startPlaying();
+    battle.pause();
+    battle.tapSprite("yes");
+    battle.runToScene("Scenes.Home");
+    battle.run(1s);
+    battle.dispatch([] {
+        shell::profile().setOptions(&Data::Options::controller, false);
+        gotoScene("Scenes.Game");
+    });
+    battle.startPlaying();
+    battle.down(thumb);
+    const Point way = battle.riderMoves(100ms);
+    EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+    EXPECT_NEAR(way.angle(), (thumb - Point{320, 320}).angle(), 1e-6) << "straight for the finger";
 }
 
 TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {
