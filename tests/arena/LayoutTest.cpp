@@ -64,6 +64,10 @@ TEST(ArenaLayout, BoardsFollowThePlayfieldOnBothLayouts) {
         ASSERT_TRUE(cost);
         EXPECT_NEAR(cost->box.left(), frame.x - 0.025 * w, 1e-6);
         EXPECT_NEAR(cost->box.y, coinRow, 1e-6);
+        // Its letters are a tenth of W high.
+        const Text sample = newText({}, "0", {}, {.size = 0.1 * w});
+        EXPECT_NEAR(cost->box.height, sample.height(), 0.5);
+        sample.remove();
 
         // The tutorial's panel is a square of half the screen's height, in its middle.
         const GameUIs::Tutorial tutorial(bench.screen);
