@@ -186,9 +186,10 @@ TEST(ArenaBattle, PauseHoldsEveryUnitAndHazardWhereItIs) {
 
         // Play goes on where it stood: the hazard that had only just come has most of its time left.
         battle.tapSprite("text");
-        battle.run(700ms);
-        EXPECT_NE(battle.placesOfUnits(), places);
+        battle.run(550ms);
         EXPECT_TRUE(battle.look().picture(picture));
+        battle.run(150ms);
+        EXPECT_NE(battle.placesOfUnits(), places);
 
         // Quitting takes them away: the next battle shows only its own, and nothing moves before its play.
         battle.pause();
@@ -262,15 +263,22 @@ TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
         battle.down(thumb);
         EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
         battle.run(400ms);
-        const auto pad = battle.look().picture("Res/Units/controller.png");
-        ASSERT_TRUE(pad);
+        // Frame 1 is the pad, and 2 its cursor.
+        std::vector<drive::Seen> parts = battle.look().objects;
+        std::erase_if(parts, [](const drive::Seen& seen) { return seen.file != "Res/Units/controller.png"; });
+        ASSERT_EQ(parts.size(), 2U);
+        const auto pad = std::ranges::find(parts, 1, &drive::Seen::frame);
+        const auto cursor = std::ranges::find(parts, 2, &drive::Seen::frame);
+        ASSERT_TRUE(pad != parts.end() && cursor != parts.end());
         EXPECT_EQ(pad->at(), thumb);
         shares.push_back(pad->box.width / meta().pos.map.width);
+        EXPECT_NEAR(cursor->box.width, 0.75 * pad->box.width, 1e-9);
 
         battle.move(thumb + Point{0, -100});
         EXPECT_LT(battle.riderMoves(100ms).y, -20);
     }
     ASSERT_EQ(shares.size(), 2U);
+    EXPECT_NEAR(shares[0], 0.3, 1e-9);
     EXPECT_NEAR(shares[1] / shares[0], 0.65, 1e-9);
 }
 

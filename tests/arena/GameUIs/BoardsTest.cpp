@@ -66,6 +66,13 @@ TEST(PauseBoard1, FingerThatLeavesItsRowPressesNothing) {
     play.tap(play.row("pauseContinue"));
     play.run(500ms);
     EXPECT_THAT(play.screen.told, ElementsAre(Status::doing));
+    // Slid out, it waits wholly below the screen.
+    const drive::Look look = play.look();
+    for (const auto& part :
+         {look.sprite("text"), look.sprite("yes"), look.sprite("no"), look.picture("Res/GameUIs/pause.png")}) {
+        ASSERT_TRUE(part);
+        EXPECT_GE(part->box.top(), shell::meta().pos.frame.bottom());
+    }
 }
 
 /// A battle at the last stage that has ended with `stars` mobs of 10 coins frozen, all arrived.
@@ -131,6 +138,35 @@ TEST(ResultBoard0, PaysOutOnceAndOnlyWhileItPulses) {
     EXPECT_THAT(play.look().texts(), testing::IsSupersetOf({"330", "3/15"}));
     EXPECT_EQ(stagekit::record().coin(), 330);
     EXPECT_EQ(play.look().animationCount, 0U);
+}
+
+TEST(ResultBoard0, CoinsSpringFromBesideTheCoinAndTheStarFliesToTheBadgeThenAllGo) {
+    Finished play(1);
+    play.board.setStatus(ResultBoard0::Status::coin);
+    play.run(1s);
+    // The board's own, and the coin counter's.
+    const std::size_t standing = play.look().sprites("coin").size();
+    play.tap(anywhere);
+    const platform::Millis tapped = play.time();
+    const Point origin{shell::meta().pos.frame.x - 0.075 * shell::meta().pos.map.width, play.board.coinRow()};
+    for (int step = 0; step < 1000 && play.look().sprites("coin").size() == standing; ++step) {
+        play.run(1ms, 1ms);
+    }
+    const auto coins = play.look().sprites("coin");
+    ASSERT_EQ(coins.size(), standing + 1);
+    EXPECT_LT(distance(coins.back().at(), origin), 5);
+
+    // The one star sets off from the middle 1200 ms after the tap, and lands a second later.
+    play.run(tapped + 2150ms - play.time());
+    const Point badge = stagekit::levelBadge().pos.image.centre();
+    const auto star = play.look().sprite("effect");
+    ASSERT_TRUE(star);
+    EXPECT_LT(std::abs(star->box.x - badge.x), 0.1 * std::abs(shell::meta().pos.frame.x - badge.x));
+
+    play.run(3s);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::endGame));
+    EXPECT_FALSE(play.look().sprite("effect"));
+    EXPECT_EQ(play.look().sprites("coin").size(), standing) << "the burst's coins are gone";
 }
 
 TEST(ResultBoard0, WithoutCoinsItLeavesQuickly) {
