@@ -128,13 +128,19 @@ TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
     }
 }
 
-TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecond) {
+TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecondInEveryBattle) {
     ArenaBench bench;
-    bench.add(1, {500, 100});
-    bench.addFrozen({100, 100});
-    bench.ui->setStatus(Status::result);
-    bench.units->startResult();
-    EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10);
+    for (int battle = 0; battle < 2; ++battle) {
+        bench.units->endPlay();
+        bench.units->startPlay(1, {});
+        bench.screen.status = Status::doing;
+        bench.add(1, {500, 100});
+        bench.addFrozen({100, 100});
+        bench.ui->setStatus(Status::result);
+        bench.units->startResult();
+        EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10) << battle;
+        bench.run(500ms);
+    }
 }
 
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
