@@ -2,10 +2,14 @@
 
 #include "backend/Sdl.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <stdexcept>
@@ -38,9 +42,32 @@ std::error_code writeAll(int descriptor, std::string_view content, Durability du
 }
 
 /// Unique within the machine for the life of the process, so that two writers never share a temporary file.
-std::string temporaryName(const fs::path& target) {
+std::string temporaryName(const std::string& target) {
     static std::atomic<unsigned> written{0};
-    return fmt::format("{}.{}-{}.tmp", target.filename().string(), ::getpid(), ++written);
+    return fmt::format("{}.{}-{}.tmp", target, ::getpid(), ++written);
+}
+
+/// Where a symbolic link points, or nothing when the entry is not one.
+std::optional<std::string> linkContent(int folder, const std::string& name) {
+    std::array<char, PATH_MAX> content{};
+    const ssize_t length = ::readlinkat(folder, name.c_str(), content.data(), content.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= content.size()) {
+        return std::nullopt;
+    }
+    return std::string(content.data(), length);
+}
+
+/// Gives a new file the mode and owner of the one that it replaces.
+std::error_code keepModeAndOwner(int descriptor, const struct stat& old) {
+    if (struct stat made{};
+        ::fstat(descriptor, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+        // Only root may give a file away, and others a group that they are in; otherwise the file stays the
+        // process's own, as any file that it makes.
+        const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
+        static_cast<void>(ignored);
+    }
+    // After the owner, since a change of owner clears the set-id bits.
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0 ? std::error_code() : lastError();
 }
 
 /// The XDG rule: the variable counts only when it holds an absolute path.
@@ -69,21 +96,108 @@ std::optional<std::string> readWhole(const fs::path& file) {
     return count == 0 ? std::optional(std::move(content)) : std::nullopt;
 }
 
-Reading readRegular(const fs::path& file, std::size_t limit) {
-    using Kind = Reading::Kind;
+Folder::Folder(fs::path path) : where(std::move(path)) {
+    handle = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    openFault = handle < 0 ? lastError() : std::error_code();
+}
+
+Folder::~Folder() {
+    if (handle >= 0) {
+        ::close(handle);
+    }
+}
+
+std::vector<std::string> Folder::names() const {
+    std::vector<std::string> found;
+    const int copy = handle < 0 ? -1 : ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) {
+            ::close(copy);
+        }
+        return found;
+    }
+    // The copy shares its position with the handle, which an earlier listing may have moved.
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (const std::string_view name = entry->d_name; name != "." && name != "..") {
+            found.emplace_back(name);
+        }
+    }
+    ::closedir(listing);
+    return found;
+}
+
+bool isBareName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make) {
+    if (!isBareName(name)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> next = linkContent(folder->descriptor(), name);
+    if (!next) {
+        return Place{folder, name};
+    }
+    // A loop of links is given up after as many steps as the system itself takes; its end is then a link, which
+    // is neither read nor written.
+    constexpr int longestChain = 40;
+    fs::path current = folder->path() / name;
+    for (int step = 0; step < longestChain && next; ++step) {
+        const fs::path content = *next;
+        current = content.is_absolute() ? content : current.parent_path() / content;
+        next = linkContent(AT_FDCWD, current.string());
+    }
+    const std::string targetName = current.filename().string();
+    if (!isBareName(targetName)) {
+        return std::nullopt;
+    }
+    if (make) {
+        std::error_code ignored;
+        fs::create_directories(current.parent_path(), ignored);
+    }
+    auto targetFolder = std::make_shared<const Folder>(current.parent_path());
+    if (targetFolder->fault()) {
+        return std::nullopt;
+    }
+    return Place{std::move(targetFolder), targetName};
+}
+
+EntryKind kindOf(const Place& place) {
     struct stat found {};
+    if (::fstatat(place.folder->descriptor(), place.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? EntryKind::absent : EntryKind::failed;
+    }
+    if (S_ISREG(found.st_mode)) {
+        return EntryKind::regular;
+    }
+    return S_ISLNK(found.st_mode) ? EntryKind::link : S_ISDIR(found.st_mode) ? EntryKind::folder : EntryKind::other;
+}
+
+Reading readRegular(const Place& file, std::size_t limit) {
+    using Kind = Reading::Kind;
     // Looked at before it is opened, since opening a device or a pipe may block or have effects of its own.
-    if (::stat(file.c_str(), &found) != 0) {
-        return {errno == ENOENT ? Kind::absent : Kind::failed};
-    }
-    if (!S_ISREG(found.st_mode)) {
+    switch (kindOf(file)) {
+    case EntryKind::absent:
+        return {Kind::absent};
+    case EntryKind::failed:
+        return {Kind::failed};
+    case EntryKind::link:
+    case EntryKind::folder:
+    case EntryKind::other:
         return {Kind::irregular};
+    case EntryKind::regular:
+        break;
     }
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int descriptor = ::openat(file.folder->descriptor(), file.name.c_str(),
+                                    O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (descriptor < 0) {
-        return {errno == ENOENT ? Kind::absent : Kind::failed};
+        return {errno == ENOENT ? Kind::absent : errno == ELOOP ? Kind::irregular : Kind::failed};
     }
     Reading reading{Kind::content};
+    struct stat found {};
     if (::fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
         reading.kind = Kind::irregular;
     } else if (static_cast<std::size_t>(found.st_size) > limit) {
@@ -110,69 +224,115 @@ Reading readRegular(const fs::path& file, std::size_t limit) {
     return reading;
 }
 
-fs::path linkTarget(const fs::path& file) {
-    // A loop of links is given up after as many steps as the system itself takes.
-    constexpr int longestChain = 40;
-    fs::path current = file;
-    std::error_code error;
-    for (int step = 0; step < longestChain && fs::is_symlink(current, error); ++step) {
-        const fs::path next = fs::read_symlink(current, error);
-        if (error) {
-            break;
-        }
-        current = next.is_absolute() ? next : current.parent_path() / next;
+std::optional<std::string_view> temporaryFor(std::string_view name) {
+    constexpr std::string_view ending = ".tmp";
+    if (!name.ends_with(ending)) {
+        return std::nullopt;
     }
-    return current;
+    name.remove_suffix(ending.size());
+    const std::size_t dot = name.rfind('.');
+    const std::size_t dash = name.rfind('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot ||
+        !isNumber(name.substr(dot + 1, dash - dot - 1)) || !isNumber(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return name.substr(0, dot);
 }
 
-std::error_code writeBeside(const fs::path& target, std::string_view content, Durability durability,
-                            fs::path& temporary) {
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    temporary = target.parent_path() / temporaryName(target);
-    faultPoint(Step::write);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+bool isTemporaryName(std::string_view name, std::string_view target) {
+    return temporaryFor(name) == target;
+}
+
+std::error_code writeBeside(const Place& target, std::string_view content, Durability durability,
+                            std::string& temporary) {
+    temporary = temporaryName(target.name);
+    if (const std::error_code refused = faultPoint(Step::write)) {
+        return refused;
+    }
+    const int folder = target.folder->descriptor();
+    const int descriptor =
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (descriptor < 0) {
         return lastError();
     }
-    error = writeAll(descriptor, content, durability);
+    std::error_code error;
+    if (struct stat old{};
+        ::fstatat(folder, target.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+        error = keepModeAndOwner(descriptor, old);
+    }
+    if (!error) {
+        error = writeAll(descriptor, content, durability);
+    }
     if (::close(descriptor) != 0 && !error) {
         error = lastError();
     }
     if (error) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
     }
     return error;
 }
 
-std::error_code renameOver(const fs::path& from, const fs::path& to) {
-    faultPoint(Step::rename);
-    std::error_code error;
-    fs::rename(from, to, error);
-    return error;
+std::error_code renameOver(const Place& from, const std::string& to) {
+    if (const std::error_code refused = faultPoint(Step::rename)) {
+        return refused;
+    }
+    const int folder = from.folder->descriptor();
+    return ::renameat(folder, from.name.c_str(), folder, to.c_str()) == 0 ? std::error_code() : lastError();
 }
 
-void syncFolder(const fs::path& folder, Durability durability) {
-    if (durability != Durability::synced) {
-        return;
+std::error_code renameUnder(const Place& from, const std::string& to) {
+    if (const std::error_code refused = faultPoint(Step::rename)) {
+        return refused;
     }
-    if (const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    const int folder = from.folder->descriptor();
+    if (::renameat2(folder, from.name.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return lastError();
+    }
+    // A file system that cannot refuse by itself: the process is the folder's only user, so a look first is enough.
+    if (kindOf(from.beside(to)) != EntryKind::absent) {
+        return std::make_error_code(std::errc::file_exists);
+    }
+    return ::renameat(folder, from.name.c_str(), folder, to.c_str()) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code removeEntry(const Place& place, bool isFolder) {
+    if (const std::error_code refused = faultPoint(Step::remove)) {
+        return refused;
+    }
+    return ::unlinkat(place.folder->descriptor(), place.name.c_str(), isFolder ? AT_REMOVEDIR : 0) == 0
+               ? std::error_code()
+               : lastError();
+}
+
+void syncFolder(const Folder& folder, Durability durability) {
+    if (durability == Durability::synced && folder.descriptor() >= 0) {
+        ::fsync(folder.descriptor());
     }
 }
 
 std::error_code replaceWhole(const fs::path& file, std::string_view content, Durability durability) {
-    const fs::path target = linkTarget(file);
-    fs::path temporary;
-    std::error_code error = writeBeside(target, content, durability, temporary);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const std::optional<Place> target =
+        resolve(std::make_shared<const Folder>(file.parent_path()), file.filename().string(), true);
+    if (!target) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    std::string temporary;
+    error = writeBeside(*target, content, durability, temporary);
     if (!error) {
-        error = renameOver(temporary, target);
+        error = renameOver(target->beside(temporary), target->name);
         if (error) {
-            ::unlink(temporary.c_str());
+            ::unlinkat(target->folder->descriptor(), temporary.c_str(), 0);
         }
     }
-    syncFolder(target.parent_path(), durability);
+    syncFolder(*target->folder, durability);
     return error;
 }
 
@@ -180,10 +340,9 @@ void setFaultPoint(FaultPoint point) {
     installedPoint = point;
 }
 
-void faultPoint(Step step) {
-    if (installedPoint) {
-        installedPoint(step);
-    }
+std::error_code faultPoint(Step step) {
+    const int refusal = installedPoint ? installedPoint(step) : 0;
+    return refusal == 0 ? std::error_code() : std::error_code(refusal, std::generic_category());
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

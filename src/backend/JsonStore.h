@@ -10,10 +10,12 @@ namespace backend {
 
 /// The documents folder. Files that must change together are written as one unit: each new content to a
 /// temporary file, then a commit record that names them, then the renames, then the record is removed. A start
-/// that finds a record finishes its renames.
+/// that finds a record finishes its renames. A unit that fails at any step is held, and written again whole with
+/// the next one. Every entry is reached by its bare name through one open handle of the folder, and only a saved
+/// file that is a symbolic link leads out of it, to its target.
 class JsonStore final : public platform::TableStore {
 public:
-    /// Far above any real record.
+    /// Far above any real record. Nothing larger is written, since it would not be read back.
     static constexpr std::size_t largestFile = std::size_t{1} << 20;
     /// Copies of unreadable files: the newest is ".bad", older ones ".bad.1" and on, and the oldest go.
     static constexpr int keptCopies = 5;
@@ -31,31 +33,43 @@ protected:
 private:
     struct Replacement {
         std::string file;
-        std::filesystem::path target;
-        std::filesystem::path temporary;
+        Place target;
+        std::string content;
+        std::string temporary;
     };
 
-    /// Writes the temporary files, and the commit record when there are several. Nothing when one failed.
-    std::optional<std::vector<Replacement>> writeUnit(const Files& files);
-    /// Renames the temporary files over their targets, and removes the record.
-    void commitUnit(const std::vector<Replacement>& unit);
-    static std::set<std::filesystem::path> foldersOf(const std::vector<Replacement>& unit);
+    /// Writes all the files or leaves them as they were. False when the unit has not been wholly written.
+    bool writeUnit(const Files& files);
+    /// The files to write, with their places and contents; nothing when the unit cannot be written at all.
+    std::optional<std::vector<Replacement>> prepareUnit(const Files& files);
+    bool renameUnit(const std::vector<Replacement>& unit);
+    static std::vector<const Place*> targetsOf(const std::vector<Replacement>& unit);
+    /// Writes the record of a unit, and syncs it.
+    std::error_code writeCommitRecord(const std::vector<Replacement>& unit);
+    /// Takes a folder out of the record's way: an empty one is removed, any other is kept under another name.
+    std::error_code clearCommitRecord();
     void finishUnit();
+    /// The renames that a record asks for, when it names only what this store could have written.
+    std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record) const;
+    /// Removes the temporary files that no unit names any longer, here and beside the targets of links.
+    void removeTemporaries();
     /// Moves an unreadable file out of the way of the next save. Returns false when it has to stay.
     bool setAside(const std::string& file, std::string_view fault);
     /// Keeps a copy of a file that is mended as it is read. Returns false when none could be made.
     bool keepCopy(const std::string& file, std::string_view bytes);
     /// Moves the older copies of a file up by one, dropping the oldest. Returns the name for the newest, or
     /// nothing when a copy is in the way.
-    std::optional<std::filesystem::path> freeCopyName(const std::filesystem::path& target) const;
-    bool isWritable(const std::string& file);
-    /// Writes the record of a unit, and syncs it.
-    std::error_code writeCommitRecord(const std::vector<Replacement>& unit);
-    void logFailure(const std::string& file, const std::error_code& error);
+    std::optional<std::string> freeCopyName(const Place& target) const;
+    /// Where a file is saved, or nothing when it must not be written.
+    std::optional<Place> writablePlace(const std::string& file);
+    void logFailure(std::string_view file, const std::error_code& error);
 
-    std::filesystem::path folder;
+    std::filesystem::path folderPath;
+    std::shared_ptr<const Folder> folder;
     platform::Log& log;
     Durability durability;
+    Files pending;                    ///< The files of a unit that failed, written with the next.
+    std::vector<Place> leftOver;      ///< Temporary files of a unit that failed, which a later record no longer names.
     std::set<std::string> unreadable; ///< Files that are still in place, and must not be overwritten.
     std::set<std::string> leftAlone;  ///< Files that are not regular, and are neither read nor written.
 };

@@ -37,7 +37,7 @@ public:
     /// file counts as not stored; the bytes of the first three are kept under its name plus ".bad".
     virtual std::optional<Value> load(const std::string& file, Shape shape) = 0;
     /// Replaces the file whole or not at all, at once or when the open change ends. A failure is logged, and the
-    /// game goes on.
+    /// game goes on; what failed is written again with the next save.
     void save(const std::string& file, const Value& value);
 
 protected:

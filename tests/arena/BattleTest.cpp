@@ -57,10 +57,12 @@ public:
         return rider() - before;
     }
 
-    /// Chases the mobs until the timer goes.
-    void chase() {
+    bool showsIce() const { return look().picture("Res/Units/ice.png").has_value(); }
+
+    /// Chases the mobs until the timer goes, or until something holds.
+    void chase(const std::function<bool()>& isDone = [] { return false; }) {
         down(thumb);
-        while (isTiming() && time() < 60s) {
+        while (isTiming() && !isDone() && time() < 60s) {
             if (const auto target = players::chase(look())) {
                 move(steer == Steer::touch ? *target : thumb + polar(80, (*target - rider()).angle()));
             }
@@ -72,6 +74,21 @@ public:
     void pause() {
         tap(meta().uis.option.centre());
         run(600ms);
+    }
+
+    /// Where the units and hazards are and what they show, without the animations that run on in a pause.
+    std::vector<std::tuple<std::string, std::string, Box>> placesOfUnits() const {
+        std::vector<std::tuple<std::string, std::string, Box>> places;
+        for (const drive::Seen& seen : look().objects) {
+            const bool isEffect =
+                std::ranges::any_of(std::array{"scatter", "shadow", "fleed", "pulse"}, [&](auto sheet) {
+                    return seen.file == std::string("Res/Units/") + sheet + ".png";
+                });
+            if ((seen.file.starts_with("Res/Units/") || seen.file.starts_with("Res/Items/")) && !isEffect) {
+                places.emplace_back(seen.file, seen.sequence, seen.box);
+            }
+        }
+        return places;
     }
 
     /// Taps until the result board has paid out and the next screen opens.
@@ -112,6 +129,7 @@ TEST(ArenaBattle, TimesOutOnceAndIsPaidOnlyFromPlay) {
     battle.startPlaying();
     battle.run(40s);
     EXPECT_THAT(battle.takeSounds(), Contains("timeout1").Times(1));
+    EXPECT_FALSE(battle.look().picture("Res/Units/fleed.png")) << "the dust of the mobs that ran off has settled";
     battle.collect();
 
     Games::GameManager1 manager(newGroup(), Games::GameManager1::Control::finger);
@@ -128,6 +146,9 @@ TEST(ArenaBattle, PauseHoldsTheClockAndQuittingPaysNothingAndLeavesNothing) {
     std::vector<std::size_t> leftovers;
     for (int visit = 0; visit < 2; ++visit) {
         battle.startPlaying();
+        EXPECT_FALSE(battle.showsIce()) << "a mob is frozen from the last battle";
+        battle.chase([&] { return battle.showsIce(); });
+        ASSERT_TRUE(battle.showsIce());
         battle.pause();
         const auto texts = battle.look().texts();
         battle.run(2s);
@@ -147,6 +168,42 @@ TEST(ArenaBattle, PauseHoldsTheClockAndQuittingPaysNothingAndLeavesNothing) {
     }
     EXPECT_EQ(leftovers.front(), leftovers.back());
     EXPECT_EQ(record().getTimerEnabledCount(), 5 - 3);
+}
+
+TEST(ArenaBattle, PauseHoldsEveryUnitAndHazardWhereItIs) {
+    // Spiders lay webs on the one stage, and dragons shoot sparks on the other.
+    for (const auto& [stage, hazard] : {std::pair{8, "web"}, {9, "spark"}}) {
+        SCOPED_TRACE(hazard);
+        Battle battle(Steer::touch, phone, R"({"isFirst":false,"stage":)" + std::to_string(stage) + "}");
+        battle.startPlaying();
+        const std::string picture = std::string("Res/Units/") + hazard + ".png";
+        ASSERT_TRUE(battle.runUntil([&] { return battle.look().picture(picture).has_value(); }));
+        battle.tap(meta().uis.option.centre());
+        const auto places = battle.placesOfUnits();
+        battle.run(5s);
+        EXPECT_EQ(battle.placesOfUnits(), places);
+        EXPECT_TRUE(battle.look().picture(picture));
+
+        // Play goes on where it stood: the hazard that had only just come has most of its time left.
+        battle.tapSprite("text");
+        battle.run(550ms);
+        EXPECT_TRUE(battle.look().picture(picture));
+        battle.run(150ms);
+        EXPECT_NE(battle.placesOfUnits(), places);
+
+        // Quitting takes them away: the next battle shows only its own, and nothing moves before its play.
+        battle.pause();
+        battle.tapSprite("yes");
+        battle.runToScene("Scenes.Home");
+        battle.run(1s);
+        EXPECT_FALSE(battle.look().picture(picture));
+        battle.dispatch([] { gotoScene("Scenes.Game"); });
+        battle.run(300ms);
+        EXPECT_TRUE(battle.look().text("30.00")) << "the clock starts again";
+        EXPECT_FALSE(battle.placesOfUnits().empty());
+        EXPECT_FALSE(battle.look().picture(picture));
+        EXPECT_FALSE(battle.look().picture("Res/Units/ice.png"));
+    }
 }
 
 TEST(ArenaBattle, EitherTutorialHoldsPlayUntilItIsTappedThrough) {
@@ -206,16 +263,41 @@ TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
         battle.down(thumb);
         EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
         battle.run(400ms);
-        const auto pad = battle.look().picture("Res/Units/controller.png");
-        ASSERT_TRUE(pad);
+        // Frame 1 is the pad, and 2 its cursor.
+        std::vector<drive::Seen> parts = battle.look().objects;
+        std::erase_if(parts, [](const drive::Seen& seen) { return seen.file != "Res/Units/controller.png"; });
+        ASSERT_EQ(parts.size(), 2U);
+        const auto pad = std::ranges::find(parts, 1, &drive::Seen::frame);
+        const auto cursor = std::ranges::find(parts, 2, &drive::Seen::frame);
+        ASSERT_TRUE(pad != parts.end() && cursor != parts.end());
         EXPECT_EQ(pad->at(), thumb);
         shares.push_back(pad->box.width / meta().pos.map.width);
+        EXPECT_NEAR(cursor->box.width, 0.75 * pad->box.width, 1e-9);
 
         battle.move(thumb + Point{0, -100});
         EXPECT_LT(battle.riderMoves(100ms).y, -20);
     }
     ASSERT_EQ(shares.size(), 2U);
+    EXPECT_NEAR(shares[0], 0.3, 1e-9);
     EXPECT_NEAR(shares[1] / shares[0], 0.65, 1e-9);
+}
+
+TEST(ArenaSteering, TheNextBattleSteersAsTheOptionNowSays) {
+    Battle battle(Steer::pad);
+    battle.startPlaying();
+    battle.pause();
+    battle.tapSprite("yes");
+    battle.runToScene("Scenes.Home");
+    battle.run(1s);
+    battle.dispatch([] {
+        shell::profile().setOptions(&Data::Options::controller, false);
+        gotoScene("Scenes.Game");
+    });
+    battle.startPlaying();
+    battle.down(thumb);
+    const Point way = battle.riderMoves(100ms);
+    EXPECT_FALSE(battle.look().picture("Res/Units/controller.png"));
+    EXPECT_NEAR(way.angle(), (thumb - Point{320, 320}).angle(), 1e-6) << "straight for the finger";
 }
 
 TEST(ArenaSteering, ADragSteersOnAfterItIsLiftedUntilTheNextTouch) {

@@ -5,6 +5,7 @@
 #include "support/WidgetBench.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace {
 
@@ -80,6 +81,23 @@ TEST(MapManager1, BlocksAreShiftedOnPhoneAndScaledOnPad) {
         EXPECT_NEAR(distance(block.centre(), fitted.centre()), 0, 1e-9);
         EXPECT_NEAR(distance({block.width, block.height}, {fitted.width, fitted.height}), 0, 1e-9);
     }
+}
+
+TEST(MapManager1, EveryLayoutComesUpAndGoesWithItsBattle) {
+    const support::WidgetBench bench;
+    MapManager1 map(newGroup());
+    std::set<std::vector<std::tuple<double, double, double, double>>> layouts;
+    for (int battle = 0; battle < 300; ++battle) {
+        map.startPlay();
+        std::vector<std::tuple<double, double, double, double>> boxes;
+        for (const Box& block : map.getBlocks()) {
+            boxes.emplace_back(block.x, block.y, block.width, block.height);
+        }
+        layouts.insert(boxes);
+        map.endPlay();
+        EXPECT_TRUE(map.getBlocks().empty());
+    }
+    EXPECT_EQ(layouts.size(), static_cast<std::size_t>(Data::StageTables::layoutCount));
 }
 
 TEST(MapManager1, TypesAreDrawnByWeight) {

@@ -131,6 +131,7 @@ TEST(Mob41, FadesVanishesAndComesBackOnAFreePoint) {
     EXPECT_NEAR(bench.playUntil([&] { return centreOf(mandrake).y > 0; }).count(), 500, 10);
     EXPECT_FALSE(block.contains(centreOf(mandrake)));
     bench.play(510ms);
+    EXPECT_TRUE(bench.pictures("pulse").empty());
     EXPECT_EQ(bench.pictures("scream").at(0).alpha, 1);
     EXPECT_GT(bench.stepOf(mandrake).length(), 0);
 }

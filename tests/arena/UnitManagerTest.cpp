@@ -45,6 +45,7 @@ TEST(UnitManager1, ThePlayerFreezesAndAMovingMobThaws) {
     rescuer.setPosition(centreOf(touched) + Point{30, 0});
     bench.play(bench.dt);
     EXPECT_FALSE(touched.isFrozen());
+    EXPECT_GE(distance(centreOf(rescuer), centreOf(touched)), 40 - 1e-9) << "it is pushed out";
     EXPECT_EQ(bench.counterLights(), "..");
     EXPECT_TRUE(bench.pictures("ice").empty());
     EXPECT_THAT(bench.screen.told, ElementsAre());
@@ -58,6 +59,24 @@ TEST(UnitManager1, APlayerPressingOnAFrozenMobFreezesItOnce) {
     EXPECT_TRUE(mob.isFrozen());
     EXPECT_EQ(std::ranges::count(bench.takeSounds(), "frozen1"), 1);
     EXPECT_EQ(bench.pictures("ice").size(), 1U);
+    EXPECT_GE(distance(centreOf(bench.player()), centreOf(mob)), 24 + 20 - 1e-9) << "it goes through the ice";
+}
+
+TEST(UnitManager1, AMobThatRunsIntoTheStandingPlayerFreezes) {
+    ArenaBench bench;
+    Mob00& mob = bench.add(1, {600, 320});
+    // It runs straight on until it meets something.
+    const Point way = bench.stepOf(mob);
+    mob.setPosition(centre - way * (100 / way.length()));
+    EXPECT_LT(bench.playUntil([&] { return mob.isFrozen(); }), 2s);
+}
+
+TEST(UnitManager1, AStunnedPlayerStillFreezesWhatItTouches) {
+    ArenaBench bench;
+    bench.player().setSparked(true);
+    const Mob00& mob = bench.add(1, centre + Point{30, 0});
+    bench.play(bench.dt);
+    EXPECT_TRUE(mob.isFrozen());
 }
 
 TEST(UnitManager1, MobsStartFarAndApartAndACrowdedMapStillGivesAPoint) {
@@ -109,13 +128,19 @@ TEST(UnitManager1, PaysForTheFrozenAndSendsOneMobOffEvery300Ms) {
     }
 }
 
-TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecond) {
+TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecondInEveryBattle) {
     ArenaBench bench;
-    bench.add(1, {500, 100});
-    bench.addFrozen({100, 100});
-    bench.ui->setStatus(Status::result);
-    bench.units->startResult();
-    EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10);
+    for (int battle = 0; battle < 2; ++battle) {
+        bench.units->endPlay();
+        bench.units->startPlay(1, {});
+        bench.screen.status = Status::doing;
+        bench.add(1, {500, 100});
+        bench.addFrozen({100, 100});
+        bench.ui->setStatus(Status::result);
+        bench.units->startResult();
+        EXPECT_NEAR(untilCoin(bench).count(), 600 + 1000, 10) << battle;
+        bench.run(500ms);
+    }
 }
 
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
@@ -152,8 +177,8 @@ TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
     }
 }
 
-TEST(Spark, PassesAMovingMobThawsAFrozenOneAndDiesAtAWall) {
-    ArenaBench bench;
+TEST(Spark, PassesAMovingMobAndABlockThawsTheFrozenOnesItReachesAndDiesAtAWall) {
+    ArenaBench bench({{580, 100, 10, 60}});
     bench.add(1, {540, 100});
     const Mob00& first = bench.addFrozen({620, 100});
     const Mob00& second = bench.addFrozen({690, 100});
@@ -161,6 +186,14 @@ TEST(Spark, PassesAMovingMobThawsAFrozenOneAndDiesAtAWall) {
     EXPECT_NEAR(bench.playUntil([&] { return !first.isFrozen(); }).count(), 510, 10);
     EXPECT_THAT(bench.pictures("spark"), testing::Each(testing::Field(&drive::Seen::alpha, 0.5)));
     EXPECT_TRUE(second.isFrozen());
+
+    // Between two that touch, it reaches both at once.
+    bench.run(1s);
+    const Mob00& above = bench.addFrozen({320, 480});
+    const Mob00& below = bench.addFrozen({320, 520});
+    bench.units->addSpark({{200, 500}, 20}, Direction::right);
+    bench.playUntil([&] { return !above.isFrozen(); });
+    EXPECT_FALSE(below.isFrozen());
 
     bench.run(1s);
     bench.units->addSpark({{100, 1}, 20}, Direction::up);
@@ -229,6 +262,42 @@ TEST(User01, GrindingAlongAWallIsHeardEveryFourHundredMs) {
     bench.takeSounds();
     bench.play(2000ms);
     EXPECT_THAT(std::ranges::count(bench.takeSounds(), "userCollide1"), testing::AllOf(testing::Ge(4), testing::Le(6)));
+}
+
+TEST(User01, AContactThrowsAChipOffTheRimAtTheWallOnceInFourFrames) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        for (const Point wall : {Point{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+            SCOPED_TRACE(testing::Message() << screen.width << " toward " << wall);
+            ArenaBench bench({}, {.size = screen});
+            const Box& map = shell::meta().pos.map;
+            const double size = shell::meta().unitSize;
+            const Point reach{map.width / 2, map.height / 2};
+            // One unit short of the wall, pressing on toward it.
+            bench.player().setPosition(map.centre() +
+                                       Point{wall.x * (reach.x - size - 1), wall.y * (reach.y - size - 1)});
+            bench.finger = map.centre() + wall * 1000;
+            const Point rim = map.centre() + Point{wall.x * reach.x, wall.y * reach.y};
+
+            bench.play(bench.dt);
+            auto chips = bench.pictures("scatter");
+            ASSERT_EQ(chips.size(), 1U);
+            EXPECT_LT(distance(chips.front().at(), rim), size / 10);
+            // Its bounds are those of a turned square.
+            const double turn = radians(chips.front().rotation);
+            EXPECT_NEAR(chips.front().box.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), size / 2,
+                        1e-6);
+            bench.play(3 * bench.dt);
+            EXPECT_EQ(bench.pictures("scatter").size(), 1U);
+            bench.play(bench.dt);
+            EXPECT_EQ(bench.pictures("scatter").size(), 2U);
+
+            // It flies off into the arena, away from the wall.
+            bench.play(200ms);
+            chips = bench.pictures("scatter");
+            const Point away = chips.front().at() - rim;
+            EXPECT_GT(-(away.x * wall.x + away.y * wall.y), size);
+        }
+    }
 }
 
 TEST(User01, KeepsItsPartsInOrderWhenOneIsChanged) {

@@ -4,6 +4,8 @@
 #include "backend/JsonStore.h"
 #include "support/Play.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fmt/core.h>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,10 +44,55 @@ protected:
         return names;
     }
 
+    /// Takes away all that the folder holds, for the next case of a table.
+    void clear() const {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            fs::remove_all(entry.path());
+        }
+    }
+    /// Saves two files as one unit.
+    static void savePair(JsonStore& into, int a, int b) {
+        const platform::TableStore::Change change(into);
+        into.save("a.json", Value::Array{a});
+        into.save("b.json", Value::Array{b});
+    }
+
     drive::TemporaryFolder folder;
+    drive::TemporaryFolder sibling; ///< Outside the documents folder: nothing in it may change.
     support::Strings lines;
     JsonStore store{folder.path(), *this};
 };
+
+/// Each entry below a folder, with its kind and, for a file, its bytes. Links are not followed.
+support::Strings snapshot(const fs::path& root) {
+    support::Strings entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const fs::file_status status = entry.symlink_status();
+        entries.push_back(fmt::format("{} {} {}", fs::relative(entry.path(), root).string(),
+                                      static_cast<int>(status.type()),
+                                      fs::is_regular_file(status) ? readWhole(entry.path()).value_or("?") : ""));
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+/// A character device like the one that gives endless zeros, which only root may make; false elsewhere.
+bool makeDevice(const fs::path& at) {
+    constexpr unsigned memoryDevices = 1;
+    constexpr unsigned zeros = 5;
+    return geteuid() == 0 && mknod(at.c_str(), S_IFCHR | 0666, makedev(memoryDevices, zeros)) == 0;
+}
+
+/// Makes the step that comes `after` more steps of a kind fail as the system would with `error`, once.
+void failOnce(Step step, int after, int error) {
+    static Step failing = Step::saved;
+    static int passing = 0;
+    static int refusal = 0;
+    failing = step;
+    passing = after;
+    refusal = error;
+    setFaultPoint([](Step reached) { return reached == failing && passing-- == 0 ? refusal : 0; });
+}
 
 TEST_F(StoreTest, KeepsEveryKindOfValueAndWritesWholeNumbersAsIntegers) {
     const std::string text = R"({"a":[1,-2,2.5,9007199254740993],"b":{"c":null,"d":true},"e":"한\"글"})";
@@ -68,10 +116,35 @@ TEST_F(StoreTest, SetsAnUnreadableFileAside) {
 
 TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAside) {
     put("file.json", "precious");
-    put("file.json.bad/in-the-way", "");
+    setFaultPoint([](Step step) { return step == Step::rename ? EROFS : 0; });
     EXPECT_EQ(store.load("file.json", Shape::record), std::nullopt);
     store.save("file.json", json("{}"));
+    setFaultPoint(nullptr);
     EXPECT_EQ(bytesOf("file.json"), "precious");
+}
+
+TEST_F(StoreTest, SomethingElseAtACopysNameIsPassedOverAndNeverBlocksASave) {
+    const fs::path copy = folder.path() / "file.json.bad";
+    const std::vector<std::function<void()>> strays{
+        [&] { put("file.json.bad/kept", "kept"); },
+        [&] { fs::create_symlink(sibling.path() / "nothing", copy); },
+        [&] { mkfifo(copy.c_str(), 0644); },
+    };
+    for (const auto& makeStray : strays) {
+        clear();
+        makeStray();
+        const support::Strings stray = snapshot(folder.path());
+        put("file.json", "{\"coin\":");
+        JsonStore fresh(folder.path(), log());
+        EXPECT_EQ(fresh.load("file.json", Shape::record), std::nullopt);
+        fresh.save("file.json", json("{}"));
+        EXPECT_EQ(bytesOf("file.json"), "{}");
+        EXPECT_EQ(bytesOf("file.json.bad.1"), "{\"coin\":");
+        fs::remove(folder.path() / "file.json.bad.1");
+        fs::remove(folder.path() / "file.json");
+        EXPECT_EQ(snapshot(folder.path()), stray);
+    }
+    EXPECT_EQ(snapshot(sibling.path()), support::Strings());
 }
 
 TEST_F(StoreTest, AWriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFileWhole) {
@@ -88,6 +161,82 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(bytesOf("file.json"), "[1]");
     EXPECT_EQ(bytesOf("file.json.tmp"), std::nullopt);
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("file.json")));
+
+    failOnce(Step::rename, 0, EROFS);
+    store.save("file.json", json("[2]"));
+    setFaultPoint(nullptr);
+    EXPECT_EQ(bytesOf("file.json"), "[1]");
+    EXPECT_EQ(others(), support::Strings());
+}
+
+TEST_F(StoreTest, ASaveLargerThanWhatIsReadBackIsRefusedAndTheOldFileKept) {
+    store.save("file.json", json("[1]"));
+    const Value large = Value::Array{std::string(JsonStore::largestFile, 'x')};
+    store.save("file.json", large);
+    EXPECT_EQ(bytesOf("file.json"), "[1]");
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("more than")));
+    EXPECT_EQ(JsonStore(folder.path(), log()).load("file.json", Shape::array), json("[1]"));
+
+    store.save("file.json", json("[2]"));
+    EXPECT_EQ(bytesOf("file.json"), "[2]");
+    EXPECT_EQ(others(), support::Strings());
+}
+
+TEST_F(StoreTest, AReplacedFileKeepsItsModeAndOwner) {
+    // Root can give a file to anyone; anyone else keeps their own.
+    const uid_t owner = geteuid() == 0 ? 4321 : geteuid();
+    const gid_t group = geteuid() == 0 ? 4321 : getegid();
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+        const fs::path file = folder.path() / "file.json";
+        put("file.json", "[1]");
+        fs::permissions(file, mode);
+        ASSERT_EQ(chown(file.c_str(), owner, group), 0);
+        store.save("file.json", json("[2]"));
+        struct stat found {};
+        ASSERT_EQ(stat(file.c_str(), &found), 0);
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(found.st_uid, owner);
+        EXPECT_EQ(found.st_gid, group);
+        EXPECT_EQ(bytesOf("file.json"), "[2]");
+    }
+}
+
+/// A unit of two files fails at one step, then one of its files is saved again alone, then the game starts again.
+TEST_F(StoreTest, AUnitThatFailsAtAnyStepIsLaterStoredWholeAndNeverRolledBack) {
+    struct Failure {
+        const char* what;
+        Step step;
+        int after;
+        int error;
+        const char* savedAgain;
+    };
+    const std::vector<Failure> failures{
+        {"the disk fills up on the second file", Step::write, 1, ENOSPC, "b.json"},
+        {"the disk fills up on the record", Step::write, 2, ENOSPC, "a.json"},
+        {"the record's rename is refused", Step::rename, 0, EROFS, "b.json"},
+        {"the first file's rename is refused", Step::rename, 1, EROFS, "a.json"},
+        {"the second file's rename is refused", Step::rename, 2, EDQUOT, "b.json"},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        clear();
+        lines.clear();
+        {
+            JsonStore running(folder.path(), log());
+            savePair(running, 1, 1);
+            failOnce(failure.step, failure.after, failure.error);
+            savePair(running, 2, 2);
+            setFaultPoint(nullptr);
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("cannot save")));
+            running.save(failure.savedAgain, Value::Array{3});
+            EXPECT_EQ(others(), support::Strings());
+        }
+        const JsonStore restarted(folder.path(), log());
+        const bool isA = std::string_view(failure.savedAgain) == "a.json";
+        EXPECT_EQ(bytesOf("a.json"), isA ? "[3]" : "[2]");
+        EXPECT_EQ(bytesOf("b.json"), isA ? "[2]" : "[3]");
+        EXPECT_EQ(others(), support::Strings());
+    }
 }
 
 TEST_F(StoreTest, TheAnalyticsFileStaysSmallAndHoldsNoKeyOrSecret) {
@@ -135,27 +284,39 @@ TEST_F(StoreTest, ReplacesBytesThatAreNotUtf8AndKeepsTheOriginal) {
 
 TEST_F(StoreTest, LeavesAloneWhatIsNotARegularFileAndSetsAsideWhatIsTooLarge) {
     const fs::path file = folder.path() / "file.json";
-    const auto isFifo = [&] { return fs::is_fifo(file); };
-    const auto pointsAtZero = [&] { return fs::is_symlink(file) && fs::read_symlink(file) == "/dev/zero"; };
-    const auto isFolder = [&] { return fs::is_directory(file); };
-    const std::vector<std::pair<std::function<void()>, std::function<bool()>>> hostile{
-        {[&] { mkfifo(file.c_str(), 0644); }, isFifo},
-        {[&] { fs::create_symlink("/dev/zero", file); }, pointsAtZero},
-        {[&] { fs::create_directory(file); }, isFolder},
+    const fs::path outside = sibling.path() / "outside";
+    const auto linked = [&](const std::function<bool()>& make) {
+        return [&, make] { return make() && (fs::create_symlink(outside, file), true); };
     };
-    for (const auto& [make, isUntouched] : hostile) {
+    const std::vector<std::function<bool()>> hostile{
+        [&] { return mkfifo(file.c_str(), 0644) == 0; },
+        [&] { return fs::create_directory(file); },
+        [&] { return makeDevice(file); },
+        linked([&] { return mkfifo(outside.c_str(), 0644) == 0; }),
+        linked([&] { return fs::create_directory(outside); }),
+        linked([&] { return makeDevice(outside); }),
+    };
+    std::size_t made = 0;
+    for (const auto& make : hostile) {
         JsonStore fresh(folder.path(), log());
-        make();
+        if (!make()) {
+            continue;
+        }
+        ++made;
+        const support::Strings before = snapshot(folder.path());
+        const support::Strings beforeOutside = snapshot(sibling.path());
         EXPECT_EQ(fresh.load("file.json", Shape::record), std::nullopt);
         fresh.save("file.json", json("{}"));
-        EXPECT_TRUE(isUntouched());
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_EQ(snapshot(sibling.path()), beforeOutside);
         fs::remove(file);
+        fs::remove(outside);
     }
     // Another file that is not regular is not written either.
     mkfifo((folder.path() / "other.json").c_str(), 0644);
     store.save("other.json", json("{}"));
     EXPECT_TRUE(fs::is_fifo(folder.path() / "other.json"));
-    EXPECT_EQ(lines.size(), hostile.size() + 1);
+    EXPECT_EQ(lines.size(), made + 1);
 
     const std::string large = "{\"a\":\"" + std::string(JsonStore::largestFile, 'x') + "\"}";
     put("file.json", large);
@@ -175,6 +336,100 @@ TEST_F(StoreTest, WritesThroughASymbolicLink) {
     EXPECT_EQ(store.load("file.json", Shape::array), json("[2]"));
 }
 
+TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNeverBlocksASave) {
+    const fs::path record = folder.path() / JsonStore::commitRecord;
+    const auto linkTo = [&](const char* name) { fs::create_symlink(sibling.path() / name, record); };
+    const std::vector<std::function<bool()>> strays{
+        [&] { return linkTo("made-by-link"), true; },
+        [&] { return replaceWhole(sibling.path() / "kept", "kept", Durability::cached), linkTo("kept"), true; },
+        [&] { return mkfifo((sibling.path() / "pipe").c_str(), 0644) == 0 && (linkTo("pipe"), true); },
+        [&] { return makeDevice(sibling.path() / "device") && (linkTo("device"), true); },
+        [&] { return mkfifo(record.c_str(), 0644) == 0; },
+        [&] { return makeDevice(record); },
+        [&] { return fs::create_directory(record); },
+        [&] { return replaceWhole(record / "kept", "kept", Durability::cached), true; },
+    };
+    for (std::size_t stray = 0; stray < strays.size(); ++stray) {
+        SCOPED_TRACE(fmt::format("case {}", stray));
+        clear();
+        fs::remove_all(sibling.path());
+        fs::create_directory(sibling.path());
+        // Made while the game runs, so that a save meets it.
+        JsonStore running(folder.path(), log());
+        if (!strays[stray]()) {
+            continue;
+        }
+        const support::Strings outside = snapshot(sibling.path());
+        savePair(running, 1, 2);
+        savePair(running, 3, 4);
+        const JsonStore restarted(folder.path(), log());
+        EXPECT_EQ(bytesOf("a.json"), "[3]");
+        EXPECT_EQ(bytesOf("b.json"), "[4]");
+        EXPECT_EQ(snapshot(sibling.path()), outside);
+        // A folder that held something is kept under another name.
+        if (fs::exists(folder.path() / "saving.commit.bad")) {
+            EXPECT_EQ(readWhole(folder.path() / "saving.commit.bad/kept"), "kept");
+        }
+    }
+}
+
+/// A record with one good entry and one that names what this store could not have written.
+TEST_F(StoreTest, ARecordThatNamesAnythingButTheStoresOwnFilesIsDroppedWhole) {
+    const fs::path documents = folder.path() / "documents";
+    const fs::path victim = sibling.path() / "victim.json";
+    const std::string sideways = fmt::format("../{}/victim.json", sibling.path().filename().string());
+    const auto entry = [](const std::string& file, const std::string& temporary) {
+        return fmt::format(R"({{"file":"{0}","target":"{0}","temporary":"{1}"}})", file, temporary);
+    };
+    const std::vector<std::string> hostile{
+        entry(victim.string(), victim.string() + ".1-1.tmp"),
+        entry(sideways, sideways + ".1-1.tmp"),
+        entry("a.json", "b.json"),
+        entry("a.json", "a.json.3-3.tmp"),
+    };
+    for (const std::string& named : hostile) {
+        SCOPED_TRACE(named);
+        clear();
+        put("documents/a.json", "[1]");
+        put("documents/b.json", "[9]");
+        put("documents/c.json", "[1]");
+        put("documents/c.json.1-1.tmp", "[2]");
+        replaceWhole(victim, "victim", Durability::cached);
+        replaceWhole(sibling.path() / "victim.json.1-1.tmp", "planted", Durability::cached);
+        fs::create_symlink(victim, documents / "a.json.3-3.tmp");
+        put("documents/saving.commit", "[" + entry("c.json", "c.json.1-1.tmp") + "," + named + "]");
+        const support::Strings outside = snapshot(sibling.path());
+        lines.clear();
+
+        const JsonStore started(documents, log());
+        for (const auto& [file, bytes] : {std::pair{"a.json", "[1]"}, {"b.json", "[9]"}, {"c.json", "[1]"}}) {
+            EXPECT_EQ(readWhole(documents / file), bytes);
+        }
+        EXPECT_EQ(snapshot(sibling.path()), outside);
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("damaged")));
+        EXPECT_FALSE(fs::exists(documents / JsonStore::commitRecord));
+    }
+}
+
+TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
+    const fs::path target = sibling.path() / "notes.json";
+    replaceWhole(target, "[1]", Durability::cached);
+    fs::create_symlink(target, folder.path() / "file.json");
+    // The record and the copies are never followed.
+    fs::create_symlink(sibling.path() / "other.json", folder.path() / JsonStore::commitRecord);
+    fs::create_symlink(sibling.path() / "other.json", folder.path() / "file.json.bad");
+    for (const char* name : {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "notes.json.my-draft.tmp",
+                             "other.json.1-1.tmp", "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
+        replaceWhole(sibling.path() / name, name, Durability::cached);
+    }
+    const JsonStore started(folder.path(), log());
+    EXPECT_EQ(snapshot(sibling.path()),
+              (support::Strings{"notes.json 1 [1]", "notes.json.1.tmp 1 notes.json.1.tmp",
+                                "notes.json.draft.tmp 1 notes.json.draft.tmp",
+                                "notes.json.my-draft.tmp 1 notes.json.my-draft.tmp", "notes.json.tmp 1 notes.json.tmp",
+                                "other.json.1-1.tmp 1 other.json.1-1.tmp"}));
+}
+
 /// A second writer in the same folder saves the same file while the first is between its write and its rename.
 TEST_F(StoreTest, TwoWritersNeverShareATemporaryFile) {
     static JsonStore* second = nullptr;
@@ -184,6 +439,7 @@ TEST_F(StoreTest, TwoWritersNeverShareATemporaryFile) {
         if (step == Step::rename && second) {
             std::exchange(second, nullptr)->save("file.json", json("[2]"));
         }
+        return 0;
     });
     store.save("file.json", json("[1]"));
     setFaultPoint(nullptr);
@@ -223,6 +479,7 @@ TEST_F(StoreTest, AUnitCutShortAtAnyStepIsFoundWhollyOldOrWhollyNewAtTheNextStar
                 if (--pointsLeft == 0) {
                     _exit(1);
                 }
+                return 0;
             });
             JsonStore writer(folder.path(), log());
             saveAll(writer, 2);

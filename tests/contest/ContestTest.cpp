@@ -324,3 +324,341 @@ TEST(Contest, StartsPlayablyFromAFaultyRecord) {
 }
 
 } // namespace contest_test
+
+namespace contest_test {
+
+namespace {
+
+double fontSize(const drive::Seen& text) {
+    return text.box.height / support::resources().lineHeight({});
+}
+
+const std::vector<platform::Size> screens{{1136, 640}, {1024, 768}};
+
+TEST(Lobby, LaysOutTheMapTheFiguresAndTheTallyOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"level": 5})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const double u = contest::metrics().pos.ui;
+        const double x0 = meta.x0;
+        const double y0 = meta.y0;
+        play.pressPlay();
+        play.run(1100ms);
+        const auto bodies = [&] {
+            std::vector<drive::Seen> found;
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.file == "Res/Contest/body.png") {
+                    found.push_back(seen);
+                }
+            }
+            return found;
+        };
+        // The player has come to the middle, at half the size of the start.
+        const std::vector<drive::Seen> early = bodies();
+        const auto player = std::ranges::find_if(early, [&](const drive::Seen& seen) {
+            return distance(seen.at(), {x0, y0 + u}) < 1e-6;
+        });
+        ASSERT_NE(player, early.end());
+        EXPECT_NEAR(player->box.width, 3 * u, 1e-6);
+
+        play.run(3500ms);
+        const drive::Look look = play.look();
+        const drive::Seen map = *std::ranges::find_if(
+            look.objects, [](const drive::Seen& seen) { return seen.file.starts_with("Res/Maps/"); });
+        EXPECT_LT(distance(map.at(), {x0, y0 - 0.15 * meta.sh}), 1e-6);
+        EXPECT_NEAR(map.box.width, 10 * u, 1e-6);
+
+        const double tally = y0 + 0.25 * meta.sh;
+        const drive::Seen entrants = look.text(shell::script("attend")).value();
+        EXPECT_NEAR(entrants.box.right(), x0 - 0.5 * u, 1e-6);
+        EXPECT_NEAR(entrants.box.y, tally, 1e-6);
+        EXPECT_NEAR(fontSize(entrants), 0.75 * u, 0.01);
+        const std::string count = std::to_string(play.record()["entry"]["units"].items().size());
+        EXPECT_NEAR(look.text(count).value().box.left(), x0 + 0.5 * u, 1e-6);
+        // The prize has dropped back below the count, twice as large.
+        const drive::Seen prize = look.text(shell::script("winning")).value();
+        EXPECT_LT(distance(prize.at(), {x0, tally + 1.5 * u}), 1e-6);
+        EXPECT_NEAR(fontSize(prize), 1.5 * u, 0.01);
+        const drive::Seen pool = look.text(std::to_string(100 * std::stoi(count))).value();
+        EXPECT_LT(distance(pool.at(), {x0, tally + 3 * u}), 1e-6);
+
+        // The rivals stand in the upper half, each a unit wide.
+        const double margin = meta.unitSize / 4;
+        int rivals = 0;
+        for (const drive::Seen& body : bodies()) {
+            if (distance(body.at(), {x0, y0 + u}) < 1e-6) {
+                continue;
+            }
+            ++rivals;
+            EXPECT_NEAR(body.box.width, meta.unitSize, 1e-6);
+            EXPECT_GE(body.box.y, meta.pos.screen.top() + 4 * margin);
+            EXPECT_LE(body.box.y, y0 - margin);
+            EXPECT_GE(body.box.x, meta.pos.frame.left() + margin);
+            EXPECT_LE(body.box.x, meta.pos.frame.right() - margin);
+        }
+        EXPECT_EQ(rivals + 1, std::stoi(count));
+    }
+}
+
+TEST(Contest, RankingRowsStandInColumnsAndRollOffBeforeTheBoardEnds) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const double s1 = meta.sh / 8;
+        const double s2 = meta.sh / 4;
+        play.pressPlay();
+        ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+        const drive::Look look = play.look();
+        const drive::Seen header = look.text("Rank").value();
+        // On a 4:3 screen the rank's column is narrower than its label, which shrinks to fit.
+        if (meta.mode == Data::MetaManager::Mode::phone) {
+            EXPECT_NEAR(fontSize(header), 0.75 * s1, 0.01);
+        }
+        EXPECT_LE(fontSize(header), 0.75 * s1 + 0.01);
+        EXPECT_NEAR(header.box.right(), meta.x0 - 4 * s1, 1e-6);
+        const auto line = std::ranges::find_if(look.objects, [](const drive::Seen& seen) {
+            return seen.kind == "rect" && std::abs(seen.box.width - 1.25 * contest::metrics().pos.map.width) < 1e-6;
+        });
+        ASSERT_NE(line, look.objects.end());
+        EXPECT_NEAR(line->box.y, header.box.y + 0.375 * s2, 1e-6) << "a quarter of the way from the header's row";
+        // The first and second entrants' rows.
+        for (const int place : {1, 2}) {
+            const double y = header.box.y + (place - 0.5) * 1.5 * s2;
+            std::vector<drive::Seen> row;
+            for (const drive::Seen& seen : look.objects) {
+                if (std::abs(seen.box.y - y) < 1e-6) {
+                    row.push_back(seen);
+                }
+            }
+            ASSERT_EQ(row.size(), 4U) << "rank, points, score and figure at place " << place;
+            const auto has = [&](const auto& isIt) { return std::ranges::count_if(row, isIt) == 1; };
+            const auto points =
+                std::ranges::find_if(row, [](const drive::Seen& seen) { return seen.text.ends_with(" pts"); });
+            ASSERT_NE(points, row.end());
+            // The player's row is half as large again.
+            const double scale = fontSize(*points) > 1.2 * s1 ? 1.5 : 1;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.text.ends_with(" pts") && std::abs(seen.box.x - (meta.x0 - 2 * s1)) < 1e-6;
+            })) << place;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.text.ends_with(".") && std::abs(seen.box.right() - (meta.x0 - 4 * s1)) < 1e-6;
+            })) << place;
+            EXPECT_TRUE(has([&](const drive::Seen& seen) {
+                return seen.file.starts_with("Res/Contest/body") &&
+                       std::abs(seen.box.x - (meta.x0 + 0.75 * s1)) < 1e-6 &&
+                       std::abs(seen.box.width - scale * s1) < 1e-6;
+            })) << place;
+        }
+
+        // The board ends once the last row is a row's height above the top.
+        double lastRow = 0;
+        play.down({0, 300});
+        while (play.shows("Rank") || play.look().objects.size() > 3) {
+            double lowest = -1e9;
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.text.ends_with(".")) {
+                    lowest = std::max(lowest, seen.box.y);
+                }
+            }
+            if (lowest == -1e9) {
+                break;
+            }
+            lastRow = lowest;
+            play.run(platform::framePeriod);
+        }
+        play.up({0, 300});
+        const double step = 3 * meta.ah / 3000 * platform::framePeriod.count();
+        EXPECT_LT(lastRow, meta.pos.frame.top() - s1 + step + 1e-6);
+        EXPECT_GT(lastRow, meta.pos.frame.top() - s1 - step);
+    }
+}
+
+TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"coin": 5000})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const platform::Box& field = contest::metrics().pos.map;
+        const platform::Point showcase{field.x, field.y - field.height / 4};
+
+        // The card of the centred skin, which is owned.
+        play.run(600ms);
+        drive::Look look = play.look();
+        const auto card = std::ranges::find(look.objects, "Res/Contest/card.png", &drive::Seen::file);
+        ASSERT_NE(card, look.objects.end());
+        const double height = 0.525 * field.width;
+        EXPECT_LT(distance(card->at(), showcase), 1e-6);
+        EXPECT_NEAR(card->box.width, field.width / 2, 1e-6);
+        EXPECT_NEAR(card->box.height, height, 1e-6);
+        const drive::Seen head = look.picture("Res/Contest/head.png").value();
+        EXPECT_LT(distance(head.at(), showcase - platform::Point{0, 0.05 * height}), 1e-6);
+        EXPECT_NEAR(head.box.width, 2.25 * meta.tileSize, 1e-6);
+        const drive::Seen name = look.text(contest::tables().skinNames.at(1)).value();
+        EXPECT_LT(distance(name.at(), showcase + platform::Point{0, 0.4 * height}), 1e-6);
+        EXPECT_NEAR(fontSize(name), height / 10, 0.01);
+
+        // The reveal of a bought skin.
+        play.scroll(1);
+        play.press("buy");
+        play.press("yes");
+        play.run(2100ms);
+        look = play.look();
+        const double side = 1.5 * meta.tileSize;
+        const drive::Seen box = look.picture("Res/Contest/box.png").value();
+        EXPECT_LT(distance(box.at(), showcase), 1e-6);
+        EXPECT_NEAR(box.box.width, side, 1e-6);
+        const drive::Seen skin = look.picture("Res/Contest/skin.png").value();
+        EXPECT_NEAR(skin.rotation, 20, 1e-9);
+        EXPECT_LT(distance(skin.at(), showcase), 1e-6);
+        // The mark of a new skin is at the box's upper right corner.
+        const auto mark = look.text("new");
+        ASSERT_TRUE(mark);
+        EXPECT_NEAR(mark->rotation, -25, 1e-9);
+        EXPECT_GT(mark->box.x, showcase.x);
+        EXPECT_LT(mark->box.y, showcase.y - side / 2);
+        for (const drive::Seen& sparkle : look.objects) {
+            if (sparkle.file == "Res/Contest/mark.png") {
+                EXPECT_NEAR(sparkle.box.width, meta.tileSize, 1e-6);
+                EXPECT_TRUE(meta.pos.frame.grown(-meta.tileSize).contains(sparkle.at()));
+            }
+        }
+    }
+}
+
+TEST(OptionBoard, RowsOfLabelsValuesAndSlidersStandByTheBoardsUnitOnEitherScreen) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        play.press("option");
+        const double u = contest::metrics().pos.ui;
+        const auto at = [&](double across, double down) { return contest::metrics().at(across, down); };
+        const drive::Look look = play.look();
+        const struct {
+            const char* label;
+            int row;
+            const char* value; ///< Shown beside the label, or empty.
+        } rows[] = {{"cool", 1, "1.0 sec"}, {"stun", 2, "0.5 sec"}, {"speed", 3, ""}, {"stick", 4, ""}};
+        std::vector<drive::Seen> knobs = look.sprites("knob");
+        for (const auto& [label, row, value] : rows) {
+            SCOPED_TRACE(label);
+            const double y = -6.5 + 3 * (row - 1);
+            const drive::Seen text = look.text(shell::script(label)).value();
+            EXPECT_LT(distance({text.box.left(), text.box.y}, at(-4, y)), 1e-6);
+            if (*value != 0) {
+                const drive::Seen shown = look.text(value).value();
+                EXPECT_LT(distance({shown.box.left(), shown.box.y}, at(0, y)), 1e-6);
+            }
+            // A slider's track is 8.5 units long, with a knob of three quarters of a unit on it.
+            const auto knob = std::ranges::find_if(
+                knobs, [&](const drive::Seen& seen) { return std::abs(seen.box.y - at(0, y + 1.5).y) < 1e-6; });
+            ASSERT_NE(knob, knobs.end());
+            EXPECT_NEAR(knob->box.width, 0.75 * u, 1e-6);
+            EXPECT_GE(knob->box.x, at(-4.25, 0).x - 1e-6);
+            EXPECT_LE(knob->box.x, at(4.25, 0).x + 1e-6);
+            const auto track = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+                return seen.kind == "rect" && std::abs(seen.box.y - knob->box.y) < 1e-6 &&
+                       std::abs(seen.box.left() - at(-4.25, 0).x) < 1e-6 && seen.box.width > 8 * u;
+            });
+            EXPECT_NE(track, look.objects.end());
+            if (track != look.objects.end()) {
+                EXPECT_NEAR(track->box.width, 8.5 * u, 1e-6);
+            }
+        }
+        EXPECT_LT(distance(look.sprite("dpad").value().at(), at(0, 6.75)), 1e-6);
+        EXPECT_LT(distance(look.sprite("soundOn").value().at(), at(-4, -8)), 1e-6);
+        EXPECT_LT(distance(look.sprite("consentOff").value().at(), at(-2.5, -8)), 1e-6);
+    }
+}
+
+TEST(Trophy, CupRisesFromBelowTheScreenAndFliesIntoTheBadge) {
+    for (const platform::Size size : screens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play(R"({"level": 1, "trophy": 20})", {.size = size});
+        const Data::MetaManager& meta = shell::meta();
+        const platform::Box& panel = contest::metrics().uis.trophy.base;
+        // The bar's own picture stands still on its panel.
+        const auto cup = [&]() -> std::optional<drive::Seen> {
+            for (const drive::Seen& seen : play.look().objects) {
+                if (seen.file == "Res/UIs/trophy.png" && !panel.contains(seen.at())) {
+                    return seen;
+                }
+            }
+            return std::nullopt;
+        };
+        // The level's check came as the map showed, 600 ms ago.
+        EXPECT_LT(distance(cup().value().at(), {meta.x0, meta.y0 + meta.ah}), 1e-6);
+        EXPECT_NEAR(cup().value().box.width, 6 * meta.unitSize, 1e-6);
+        play.run(1100ms);
+        EXPECT_LT(distance(cup().value().at(), meta.centre()), 1e-6);
+        std::optional<drive::Seen> last;
+        while (const auto now = cup()) {
+            last = now;
+            play.run(platform::framePeriod);
+        }
+        const platform::Box& badge = contest::metrics().uis.levelscore;
+        ASSERT_TRUE(last);
+        // It is on the last stretch of its elastic flight.
+        EXPECT_LT(distance(last->at(), badge.centre()), 0.3 * distance(meta.centre(), badge.centre()));
+        const double width = 2 * badge.height / 500 * support::resources().loadPicture("Res/UIs/trophy.png").width;
+        EXPECT_NEAR(last->box.width / width, 1, 0.1);
+    }
+}
+
+TEST(Contest, ThePlayersRowBlinksEveryFourFifthsOfASecond) {
+    ContestPlay play;
+    play.pressPlay();
+    ASSERT_TRUE(play.runUntil([&] { return play.shows("Rank"); }));
+    const double large = 1.4 * shell::meta().sh / 8;
+    int dips = 0;
+    double alpha = 1;
+    for (int frame = 0; frame < 144; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& figure : play.look().objects) {
+            if (figure.file.starts_with("Res/Contest/body") && figure.box.width > large) {
+                dips += alpha >= 0.5 && figure.alpha < 0.5 ? 1 : 0;
+                alpha = figure.alpha;
+            }
+        }
+    }
+    EXPECT_EQ(dips, 3) << "in 2.4 s";
+}
+
+TEST(SkinBoard, TheCardOfAnotherSkinFadesInOverHalfASecond) {
+    ContestPlay play;
+    play.down({320, 400});
+    play.move({320 - shell::meta().sw / 5, 400});
+    play.up({320 - shell::meta().sw / 5, 400});
+    int fading = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        play.run(platform::framePeriod);
+        if (const auto name = play.look().text("????"); name && name->alpha > 0.05 && name->alpha < 0.95) {
+            ++fading;
+        }
+    }
+    EXPECT_NEAR(fading, 27, 3) << "frames";
+}
+
+TEST(Lobby, TheChosenMapBlinksFiveTimesASecondForHalfASecond) {
+    ContestPlay play(R"({"level": 5})");
+    play.pressPlay();
+    play.run(6500ms);
+    int dips = 0;
+    double alpha = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+        play.run(platform::framePeriod);
+        for (const drive::Seen& seen : play.look().objects) {
+            if (seen.file.starts_with("Res/Maps/")) {
+                dips += alpha >= 0.5 && seen.alpha < 0.5 ? 1 : 0;
+                alpha = seen.alpha;
+            }
+        }
+    }
+    EXPECT_EQ(dips, 3);
+    EXPECT_EQ(alpha, 1) << "it ends fully shown";
+}
+
+} // namespace
+
+} // namespace contest_test

@@ -39,10 +39,11 @@ void restore(const fs::path& folder, const Files& files) {
 /// In the child process that is to end at a fault point.
 int pointsLeft = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-void endHere(Step /*step*/) {
+int endHere(Step /*step*/) {
     if (--pointsLeft == 0) {
         _exit(killed);
     }
+    return 0;
 }
 
 /// An action, which calls its argument after each event or frame that it has the game handle.

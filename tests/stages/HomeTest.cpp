@@ -128,3 +128,47 @@ TEST(RatePrompt, KeepsTheScreenShutUntilOneOfItsButtonsIsPressed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SecondTitle, LaysOutTheHatThePromptAndTheTitleByTheFrameOnEitherScreen) {
+    for (const Size size : support::bothScreens) {
+        SCOPED_TRACE(size.width);
+        Visit visit({}, 5, {.size = size});
+        visit.run(1s);
+        const Data::MetaManager& meta = shell::meta();
+        const Box& frame = meta.pos.frame;
+        const bool isPhone = meta.mode == Data::MetaManager::Mode::phone;
+        const double w = (isPhone ? 1 : 0.75) * frame.width;
+        const drive::Look look = visit.look();
+
+        const drive::Seen hat = look.picture("Res/Items/poster.png").value();
+        EXPECT_LT(distance(hat.at(), {frame.x - 0.25 * w, frame.y + 0.15 * frame.height}), 1e-6);
+        EXPECT_NEAR(hat.box.width, 0.2 * w, 1e-6);
+        const drive::Seen prompt = look.text("TOUCH TO START").value();
+        EXPECT_NEAR(prompt.box.y, frame.y + 0.3 * meta.sh, 1e-6);
+        EXPECT_NEAR(Visit::fontSize(prompt), isPhone ? 0.06 * meta.aw : 0.05 * meta.sh, 0.2);
+        // The pieces are turned, so their width is worked out from the bounds that they take up.
+        for (const auto& [number, width, turn] : {std::tuple{1, 0.25, -15.0}, {2, 0.25, -10.0}, {3, 0.5, -5.0}}) {
+            const std::string file = "Res/Titles/EN" + std::to_string(number) + ".png";
+            const drive::Seen piece = look.picture(file).value();
+            const platform::Picture& picture = support::resources().loadPicture(file);
+            const double angle = radians(std::abs(turn));
+            const double across = std::cos(angle) + std::sin(angle) * picture.height / picture.width;
+            EXPECT_NEAR(piece.rotation, turn, 1e-9) << file;
+            EXPECT_NEAR(piece.box.width / across, width * frame.width, 1e-6) << file;
+        }
+    }
+}
+
+TEST(RatePrompt, RowsStandEvenlyAboveTheBottomOfThePrompt) {
+    Visit visit(rateIsDue);
+    std::vector<double> rows;
+    for (const char* label : {"Rate it now", "No, thanks", "Maybe later"}) {
+        rows.push_back(visit.look().text(label).value().box.y);
+    }
+    EXPECT_NEAR(rows[1] - rows[0], rows[2] - rows[1], 1e-6);
+    EXPECT_GT(rows[1], rows[0]);
+}
+
+} // namespace

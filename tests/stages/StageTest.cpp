@@ -142,3 +142,167 @@ TEST(LevelUp, TicksFasterRevealsTheNextMobAndOnlyThenTakesTouches) {
 }
 
 } // namespace
+
+namespace {
+
+/// The base picture pulses from its resting width to half as wide again; this gives the narrowest and the widest.
+std::pair<double, double> pulseOf(Visit& visit) {
+    double least = 1e9;
+    double most = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        visit.run(platform::framePeriod);
+        const double width = visit.look().picture("Res/UIs/base1.png").value().box.width;
+        least = std::min(least, width);
+        most = std::max(most, width);
+    }
+    return {least, most};
+}
+
+TEST(StageStrip, DrawsTheMobsTheBaseAndTheInfoBoardToTheLayoutOnEitherScreen) {
+    for (const Size size : support::bothScreens) {
+        SCOPED_TRACE(size.width);
+        Visit visit(R"("stage": 5)", 5, {.size = size});
+        visit.open("Scenes.Stage");
+        const Data::MetaManager& meta = shell::meta();
+        const auto& [map, unit] = meta.stages.value();
+        for (int stage = 2; stage <= 6; ++stage) {
+            SCOPED_TRACE(stage);
+            const drive::Seen mob = mobOf(visit, stage).value();
+            const bool isFocused = stage == 5;
+            EXPECT_NEAR(mob.box.x, map.centre.x + (stage - 5) * map.tile.cell.width, 1e-6);
+            EXPECT_NEAR(mob.box.y, isFocused ? meta.y0 - 0.1 * meta.ah : map.centre.y, 1e-6);
+            EXPECT_NEAR(mob.box.width, isFocused ? 2 * unit.size : 0.75 * map.tile.cell.height, 1e-6);
+        }
+
+        const drive::Seen base = visit.look().picture("Res/UIs/base1.png").value();
+        EXPECT_NEAR(base.alpha, 0.1, 1e-9);
+        EXPECT_NEAR(base.box.x, meta.x0, 1e-6);
+        EXPECT_NEAR(base.box.y, meta.y0 - unit.size, 1e-6);
+        const auto [least, most] = pulseOf(visit);
+        EXPECT_NEAR(least, 5 * unit.size, 0.05 * unit.size);
+        EXPECT_NEAR(most, 7.5 * unit.size, 0.1 * unit.size);
+
+        // The info board is measured in fifths of the right button's height.
+        const double s = 0.2 * meta.uis.rightButton.height;
+        const drive::Look look = visit.look();
+        EXPECT_NEAR(look.sprite("coin").value().box.width, 2 * s, 1e-6);
+        // The stage's number stands on a star.
+        const drive::Seen number = look.text("5").value();
+        const auto star = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+            return seen.kind == "sprite" && seen.frame == 2 && distance(seen.at(), number.at()) < s;
+        });
+        ASSERT_NE(star, look.objects.end());
+        EXPECT_NEAR(star->box.width, 2 * s, 1e-6);
+        const struct {
+            std::string text;
+            double size;
+        } texts[] = {{"5", 1},
+                     {shell::script(stagekit::tables().mob(5).name), 1},
+                     {std::to_string(stagekit::tables().mob(5).reward), 1},
+                     {shell::script("needs"), 1.25},
+                     {std::to_string(stagekit::tables().stage(5).next), 1.25}};
+        for (const auto& [text, share] : texts) {
+            EXPECT_NEAR(Visit::fontSize(look.text(text).value()), share * s, 0.01 * s) << text;
+        }
+    }
+}
+
+TEST(StageStrip, TakesNoTouchInTheHalfSecondBeforePlay) {
+    Visit visit(R"("stage": 5)");
+    visit.tap(Visit::rightButton);
+    visit.runToScene("Scenes.Stage", 6s);
+    // The strip's first focus sound comes as the wait begins.
+    ASSERT_TRUE(visit.runUntil([&] { return std::ranges::count(visit.takeSounds(), "stageTile1") > 0; }, 3s));
+    visit.run(300ms);
+    // A finger put down in the wait and moved on after it moves nothing either.
+    visit.drag({320, 200}, {-tileWidth / 2, 0});
+    visit.run(400ms);
+    visit.move({320 - tileWidth, 200});
+    visit.run(100ms);
+    visit.up({320 - tileWidth, 200});
+    visit.run(600ms);
+    expectFocusOn(visit, 5);
+
+    swipe(visit, -1);
+    expectFocusOn(visit, 6);
+}
+
+/// Back from the shop by way of the title.
+void comeBack(Visit& visit) {
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Shop");
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Home");
+    visit.open("Scenes.Stage");
+}
+
+TEST(StageStrip, ASecondVisitShowsTheStripAfresh) {
+    Visit visit(R"("stage": 9)");
+    visit.open("Scenes.Stage");
+    comeBack(visit);
+    expectFocusOn(visit, 9);
+    swipe(visit, 5);
+    expectFocusOn(visit, 4);
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Shop");
+    EXPECT_FALSE(visit.look().text("????"));
+    EXPECT_FALSE(visit.look().text(shell::script("needs"))) << "the info board goes with its screen";
+
+    visit.tap(Visit::leftButton);
+    visit.settleIn("Scenes.Home");
+    // The info board shows the record's stage from the moment the screen begins to show.
+    visit.tap(Visit::rightButton);
+    visit.runToScene("Scenes.Stage", 6s);
+    visit.run(250ms);
+    EXPECT_TRUE(visit.look().text(shell::script(stagekit::tables().mob(9).name)));
+    visit.settleIn("Scenes.Stage");
+    expectFocusOn(visit, 9);
+    swipe(visit, 3);
+    expectFocusOn(visit, 6);
+    swipe(visit, -4);
+    expectFocusOn(visit, 10);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LevelUp, TwoHundredStarsFlyFromBeyondTheScreenIntoTheBaseAndTheMobGrowsHalfAgainAsItShows) {
+    Visit visit(R"("stage": 4, "star": 99)");
+    visit.tap(Visit::rightButton);
+    visit.runToScene("Scenes.Stage", 6s);
+    const Data::MetaManager& meta = shell::meta();
+    const double unit = meta.stages.value().unit.size;
+    const Point centre{meta.x0, meta.y0 - unit};
+    constexpr Millis step = 10ms;
+
+    double starTime = 0; ///< Summed over the stars, in steps.
+    double narrowestStar = 2 * unit;
+    double widest = 0;
+    for (Millis passed{}; passed < 8s; passed += step) {
+        visit.run(step, step);
+        for (const drive::Seen& star : visit.look().sprites("effect")) {
+            ++starTime;
+            narrowestStar = std::min(narrowestStar, star.box.width);
+            EXPECT_LE(star.box.width, 2 * unit + 1e-6);
+            EXPECT_GE(star.box.width, 0.5 * unit - 1e-6);
+            if (star.box.width > 2 * unit - 1e-6) {
+                EXPECT_GE(distance(star.at(), centre), meta.ah - 1) << "a star starts beyond the screen's height";
+            }
+            if (star.box.width < 0.55 * unit) {
+                EXPECT_NEAR(star.alpha, 0.2, 0.03) << "it arrives faint";
+            }
+        }
+        if (const auto mob = mobOf(visit, 5)) {
+            widest = std::max(widest, mob->box.width);
+        }
+    }
+    // Each lives 200 ms coming in and a flight of 500 to 1000 ms.
+    const double meanLife = (200 + 750) / 10.0;
+    EXPECT_NEAR(starTime / meanLife, 200, 20);
+    EXPECT_NEAR(narrowestStar, 0.5 * unit, 0.05 * unit) << "a star shrinks to a quarter of its size on its way";
+    // The zoom overshoots a little on its way.
+    EXPECT_NEAR(widest / (2 * unit), 1.5, 0.05);
+}
+
+} // namespace

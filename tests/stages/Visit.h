@@ -1,17 +1,22 @@
 #pragma once
 
+#include "shell/Services.h"
 #include "support/Play.h"
 
+#include <array>
 #include <gmock/gmock.h>
 
 namespace support {
 
 inline constexpr const char* stageFile = "stagefile.json";
+/// A wide screen and a 4:3 one, which lay the screens out by different rules.
+inline constexpr std::array<platform::Size, 2> bothScreens{{{1136, 640}, {1024, 768}}};
 
-/// The stage design, on a 1136 x 640 screen, for a player who wears the starter items.
+/// The stage design, on a 1136 x 640 screen unless told otherwise, for a player who wears the starter items.
 class Visit : public Play {
 public:
     static constexpr platform::Point middle{320, 320};
+    // Where the navigation buttons stand on a 1136 x 640 screen.
     static constexpr platform::Point leftButton{-158, 550};
     static constexpr platform::Point rightButton{798, 550};
 
@@ -31,7 +36,8 @@ public:
     /// From the title to the stage screen or the shop.
     void open(const std::string& name) {
         if (scene() != name) {
-            tap(name == "Scenes.Shop" ? leftButton : rightButton);
+            const auto& uis = shell::meta().uis;
+            tap(name == "Scenes.Shop" ? uis.leftButton.centre() : uis.rightButton.centre());
             settleIn(name);
         }
     }
@@ -42,6 +48,9 @@ public:
         move(from + by);
         run(platform::framePeriod);
     }
+
+    /// The size of a text's letters, from the height of its one line in the default font.
+    static double fontSize(const drive::Seen& text) { return text.box.height / support::resources().lineHeight({}); }
 
     int savedGame(const char* field) const { return saved(stageFile)["game"][field].whole().value_or(-1); }
 

@@ -159,3 +159,72 @@ TEST(AdsManager0, InterstitialShowsOnlyWhenDueAndLoaded) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PotionGate, BoardIsMeasuredInNavigationButtonsOnEitherScreen) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        support::WidgetBench play(R"({"potion": {"count": 0}})", {.size = size});
+        const platform::Box& frame = shell::meta().pos.frame;
+        const double s = shell::meta().uis.leftButton.width;
+        potionBoard().startPlay(play.screen);
+        play.routeTouchesTo(potionBoard());
+        potionBoard().playGame();
+        play.run(250ms);
+        EXPECT_NEAR(play.look().picture("Res/UIs/jar.png").value().box.y, frame.y + frame.height / 2, 1)
+            << "it rises from a screen's height below, at an even pace";
+        play.run(300ms);
+
+        const drive::Look look = play.look();
+        const drive::Seen jar = look.picture("Res/UIs/jar.png").value();
+        EXPECT_LT(distance(jar.at(), frame.centre()), 1e-6);
+        EXPECT_NEAR(jar.box.width, s, 1e-6);
+        const drive::Seen title = look.picture("Res/Titles/potionTitleEN.png").value();
+        EXPECT_LT(distance(title.at(), {frame.x, frame.y - 0.2 * frame.height}), 1e-6);
+        EXPECT_NEAR(title.box.width, 6 * s, 1e-6);
+        for (const auto& [name, down] : {std::pair{"yes", 0.15}, {"no", 0.3}}) {
+            EXPECT_NEAR(look.sprite(name).value().box.width, 1.5 * s, 1e-6) << name;
+        }
+
+        // The rows' hit boxes are 1.5 by 0.5 buttons, about their middles.
+        const platform::Point yesMiddle{frame.x, frame.y + 0.15 * frame.height};
+        const auto pressAt = [&](platform::Point offset) {
+            play.takeEvents();
+            play.down(yesMiddle + offset * s);
+            play.up(yesMiddle + offset * s);
+            return play.takeSounds();
+        };
+        for (const platform::Point outside : {platform::Point{0, 0.26}, {0, -0.26}, {0.76, 0}}) {
+            EXPECT_THAT(pressAt(outside), ElementsAre("warning1")) << outside;
+        }
+        EXPECT_THAT(pressAt({0.74, 0.24}), ElementsAre("sceneButton1"));
+    }
+}
+
+TEST(PotionGate, CounterLettersAreFourFifthsOfItsBox) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        support::WidgetBench play({}, {.size = size});
+        potionCounter().startPlay(Commons::Region::home);
+        const drive::Seen count = play.look().text("X 5").value();
+        EXPECT_NEAR(count.box.height / support::resources().lineHeight({}), 0.8 * shell::meta().uis.potion.height, 0.01)
+            << size.width;
+    }
+}
+
+/// A second showing starts with nothing pressed, whatever the first was left with.
+TEST(PotionGate, OpensAgainWithNeitherRowPressed) {
+    Gate play;
+    play.down(yes);
+    potionBoard().endPlay();
+    potionBoard().playGame();
+    play.run(500ms);
+    for (const char* name : {"yes", "no"}) {
+        EXPECT_EQ(play.look().sprite(name).value().frame, play.look().sprite("no").value().frame) << name;
+    }
+    play.tap(no);
+    play.run(500ms);
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::potion, Status::potion, Status::doing));
+}
+
+} // namespace

@@ -146,3 +146,62 @@ TEST(Tutorial0, FirstStageOpensWithItsTextsAndLeavesNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tutorial0, StandsByTheLeftButtonMeasuredInItAndTheStarBarOnEitherScreen) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Guided play(Region::home, Status::none, {}, {.size = size});
+        play.run(1500ms);
+        const platform::Box& button = meta().uis.leftButton;
+        const double s = button.width;
+        const double u = meta().uis.score.height;
+        const drive::Look look = play.look();
+
+        const drive::Seen hat = look.sprite("hat").value();
+        EXPECT_LT(distance(hat.at(), {button.x + s / 2, button.y - s}), 1e-6);
+        EXPECT_NEAR(hat.box.width, 1.5 * s, 1e-6);
+        const drive::Seen text = look.text(shell::script("welcome")).value();
+        const platform::Point boxCentre{button.x + 6 * u + s, button.y - s - 2.5 * u};
+        EXPECT_LT(distance(text.at(), boxCentre), 1e-6);
+        // Wrapped in whole lines of letters three quarters of u high.
+        const double lines = text.box.height / (support::resources().lineHeight({}) * 0.75 * u);
+        EXPECT_NEAR(lines, std::round(lines), 1e-6);
+        const drive::Seen cursor = look.picture("Res/UIs/cursor.png").value();
+        EXPECT_LT(distance(cursor.at(), boxCentre + platform::Point{4 * u, 1.5 * u}), 1e-6);
+        EXPECT_NEAR(cursor.box.width, u, 1e-6);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Tutorial0, ArrowStandsOnItsButtonTakesNoTapWhileItAppearsAndThenBounces) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        Guided play(Region::home, Status::none, {}, {.size = size});
+        play.read({"welcome", "intro", "potion", "gotoStage"});
+        const platform::Box& button = meta().uis.rightButton;
+        const drive::Seen arrow = play.look().sprite("arrow").value();
+        EXPECT_NEAR(arrow.box.bottom(), button.y, 1e-6);
+        EXPECT_NEAR(arrow.box.x, button.x, 1e-6);
+        EXPECT_NEAR(arrow.box.width, 1.125 * meta().uis.leftButton.width, 1e-6);
+
+        play.run(300ms);
+        play.tap(button.centre());
+        EXPECT_EQ(play.scene(), "Scenes.Shop") << "a tap while the arrow comes does nothing";
+        play.run(200ms);
+        double highest = arrow.box.bottom();
+        for (int frame = 0; frame < 60; ++frame) {
+            play.run(platform::framePeriod);
+            highest = std::min(highest, play.look().sprite("arrow").value().box.bottom());
+        }
+        EXPECT_NEAR(arrow.box.bottom() - highest, arrow.box.height / 4, 0.5);
+        play.tap(button.centre());
+        EXPECT_EQ(play.scene(), "Scenes.Stage");
+    }
+}
+
+} // namespace

@@ -130,3 +130,62 @@ TEST(Timer, WarnsInOrderAndTimesOutOnce) {
 }
 
 } // namespace
+
+namespace {
+
+double fontSize(const drive::Seen& text) {
+    return text.box.height / support::resources().lineHeight({});
+}
+
+TEST(Option, IsDrawnByItsBoxAndGoesWithTheScreenThatEndsIt) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        SCOPED_TRACE(size.width);
+        WidgetBench play({}, {.size = size});
+        const platform::Box& box = meta().uis.option;
+        Commons::Option& menu = optionMenu();
+        menu.startPlay(Region::stage);
+        play.run(500ms);
+        menu.pressButton(1);
+        play.run(600ms);
+        for (const auto& [name, row] : {std::pair{"option", 0}, {"sound", 1}, {"controller", 2}, {"lang", 3}}) {
+            const drive::Seen entry = play.look().sprite(name).value();
+            EXPECT_NEAR(entry.box.width, 1.25 * box.width, 1e-6) << name;
+            EXPECT_LT(distance(entry.at(), {box.x, box.y + row * box.height}), 1e-6) << name;
+        }
+        menu.endPlay();
+        EXPECT_THAT(play.look().objects, IsEmpty()) << "an open menu folds away with its screen";
+    }
+}
+
+TEST(Score, TextIsSixTenthsOfTheBarsHeight) {
+    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+        WidgetBench play({}, {.size = size});
+        starBar().startPlay(Region::home);
+        EXPECT_NEAR(fontSize(play.look().text("0/3").value()), 0.6 * meta().uis.score.height, 0.01) << size.width;
+    }
+}
+
+TEST(Timer, ASecondBattleStartsAtThirtySecondsAndWarnsAgain) {
+    WidgetBench play;
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        startBattleWidgets(play.screen);
+        play.screen.status = Status::doing;
+        const drive::Seen time = play.look().text("30.00").value();
+        const platform::Box& row = meta().uis.timer;
+        const drive::Look look = play.look();
+        const auto plate = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+            return seen.kind == "rect" && std::abs(seen.box.x - row.x) < 1e-6 && std::abs(seen.box.y - row.y) < 1e-6;
+        });
+        ASSERT_NE(plate, look.objects.end());
+        EXPECT_NEAR(plate->box.height, 1.5 * row.height, 1e-6);
+        EXPECT_TRUE(plate->box.contains(time.at()));
+        for (int second = 0; second < 3; ++second) {
+            countdown().update(second == 0 ? 27s : 1s);
+        }
+        EXPECT_THAT(play.takeSounds(), ElementsAre("alarm1", "alarm1", "alarm1"));
+        play.screen.status = Status::none;
+    }
+}
+
+} // namespace
