@@ -89,6 +89,15 @@ TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
     EXPECT_TRUE(play.look().objects.empty());
 }
 
+TEST(Cover, GreysTheWholeScreenAroundACutOut) {
+    // The safe area leaves a strip at each side, which the grey layer must cover too.
+    support::Play play(servicesOnly(), {.size = {1136, 640}, .safe = Size{1036, 640}});
+    Question board;
+    board.setBoardVisible(true);
+    play.run(500ms, 20ms);
+    EXPECT_EQ(play.look().objects.at(0).box, (Box{320, 320, 1136, 640}));
+}
+
 TEST_F(KitTest, ABoardThatIsBuiltAgainLeavesNoPicturesOfTheOldOneBehind) {
     const std::size_t before = runtime().tree().size();
     std::optional<Question> board;
