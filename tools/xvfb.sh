@@ -28,8 +28,9 @@ await "a display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
+# Each use looks the program's one window up afresh: once it has gone, every use of it fails.
 find_window() {
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>>"$scratch/ignored")
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>>"$scratch/ignored") && [[ $window =~ ^[0-9]+$ ]]
 }
 
 # launch PROGRAM ARGUMENTS...: sets `pid` and `window`. What the program logs goes to $scratch/log.
@@ -46,7 +47,7 @@ close_window() {
 }
 
 # Places are pixels of the window.
-point_at() { xdotool mousemove --window "$window" "$1" "$2"; }
+point_at() { find_window && xdotool mousemove --window "$window" "$1" "$2"; }
 click() { point_at "$1" "$2" && xdotool click 1; }
 
 # saved FILE PATTERN: whether a saved file of the game matches.
