@@ -7,17 +7,20 @@ source "$(dirname "$0")/../tools/xvfb.sh"
 # The graphics driver never frees what it keeps for the process.
 export ASAN_OPTIONS=detect_leaks=0
 
-# picture LEFT TOP WIDTH HEIGHT: a part of the window.
-picture() { xwd -silent -id "$window" | xwdtopnm -quiet | pamcut "$@"; }
-is_black() { [[ $(picture "$@" | pamsumm -max -brief) == 0 ]]; }
-is_lit() { ! is_black "$@"; }
+# picture LEFT TOP WIDTH HEIGHT: a part of the window, with 255 for the brightest value. It fails while there is
+# no window to take, and so does every test of what is drawn.
+picture() { find_window && xwd -silent -id "$window" 2>>"$scratch/ignored" | xwdtopnm -quiet | pamdepth 255 | pamcut "$@"; }
+least() { picture "$@" | pamsumm -min -brief; }
+most() { picture "$@" | pamsumm -max -brief; }
+is_black() { local value && value=$(most "$@") && ((value == 0)); }
+is_lit() { local value && value=$(most "$@") && ((value > 0)); }
 
 # click_until X Y FILE PATTERN
 click_until() { saved "$3" "$4" || { click "$1" "$2" && false; }; }
 
 # The camera follows the character, so walking moves the arena's left rim onto the screen.
-shows_rim() { (($(picture 0 300 3 40 | pamsumm -min -brief) * 3 > $(picture 0 0 1 1 | pamfile | grep -o '[0-9]*$'))); }
-has_no_rim() { ! shows_rim; }
+shows_rim() { local value && value=$(least 0 300 3 40) && ((value > 85)); }
+has_no_rim() { local value && value=$(least 0 300 3 40) && ((value <= 85)); }
 
 reach_a_battle() {
     # Play's corner is free ground on the title, so one spot leads all the way.
@@ -36,25 +39,32 @@ await "the character to walk left" shows_rim
 xdotool mouseup 1
 
 # Twice as high: the picture keeps its size between black bars, and the mouse still hits what it points at.
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1136 880
+find_window && xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1136 880
 await "the bars" is_black 0 0 1136 118
 await "an item's use after the resize" click_until 848 664 gamefile.json '"item1":0'
 close_window
 [[ ! -s $scratch/log ]] || fail "the game logged: $(<"$scratch/log")"
 
 # A 4:3 window has a layout of its own. The pause board's "no" leads back to the hub, whose Play starts the next
-# battle; the clicks land on harmless places in every other screen of the way. The battle's clock never runs ahead
-# of the wall clock, so a next battle within the first one's minute cannot have come from a time-out.
-leave_and_play_again() {
-    saved gamefile.json '"gameCount":2' || { click 966 43 && click 512 655 && click 934 678 && false; }
-}
+# battle; the clicks land on harmless places in every other screen of the way. A time-out could lead there too, but
+# only after the battle's minute on its own clock, which stands while the board is up and never runs ahead of the
+# wall clock. So the first battle ran less than its minute if the time outside the board (up to its grey cover
+# showing, and from its lifting to the next battle) was less than a minute, however slow the machine is otherwise.
+shows_cover() { local value && value=$(least 0 300 20 300) && ((value >= 100)); }
+has_no_cover() { local value && value=$(least 0 300 20 300) && ((value < 30)); }
+click_until_covered() { shows_cover || { click 966 43 && false; }; }
+click_until_uncovered() { has_no_cover || { click 512 655 && false; }; }
 rm "$scratch/quorvane/gamefile.json"
 SDL_AUDIODRIVER=dummy launch quorvane --size 1024x768
 await "a battle on a 4:3 window" click_until 934 678 gamefile.json '"gameCount":1'
 battle_began=$SECONDS
 await "an item's use on a 4:3 window" click_until 765 682 gamefile.json '"item1":0'
-await "a battle left from the pause board" leave_and_play_again
-((SECONDS - battle_began < 60)) || fail "the pause board did not lead back to the hub"
+await "the pause board" click_until_covered
+paused=$((SECONDS - battle_began))
+await "the pause board's no" click_until_uncovered
+board_left=$SECONDS
+await "a battle after the pause board" click_until 934 678 gamefile.json '"gameCount":2'
+((paused + SECONDS - board_left < 60)) || fail "the pause board did not lead back to the hub"
 close_window
 [[ ! -s $scratch/log ]] || fail "the game logged on a 4:3 window: $(<"$scratch/log")"
 

@@ -2,9 +2,11 @@
 # the means to start a program and touch it. They set `bin` to the folder of the programs first.
 
 scratch=$(mktemp -d)
-export XDG_DATA_HOME=$scratch XDG_STATE_HOME=$scratch LANGUAGE=en
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+# Whatever the programs keep for the user, saves as much as the graphics driver's caches, stays in the scratch folder.
+export HOME=$scratch XDG_DATA_HOME=$scratch XDG_STATE_HOME=$scratch XDG_CONFIG_HOME=$scratch XDG_CACHE_HOME=$scratch
+export LANGUAGE=en
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER XAUTHORITY
+trap 'kill $(jobs -p) 2>>"$scratch/ignored" || true; wait; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "${0##*/}: $1" >&2
@@ -20,13 +22,15 @@ await() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1400x900x24 -noreset 3>"$scratch/display" 2>/dev/null &
+# Without a socket file of its own, the display leaves nothing behind in the system's folders.
+Xvfb -displayfd 3 -screen 0 1400x900x24 -noreset -nolisten unix -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb" &
 await "a display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY
 
+# Each use looks the program's one window up afresh: once it has gone, every use of it fails.
 find_window() {
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>>"$scratch/ignored") && [[ $window =~ ^[0-9]+$ ]]
 }
 
 # launch PROGRAM ARGUMENTS...: sets `pid` and `window`. What the program logs goes to $scratch/log.
@@ -43,7 +47,7 @@ close_window() {
 }
 
 # Places are pixels of the window.
-point_at() { xdotool mousemove --window "$window" "$1" "$2"; }
+point_at() { find_window && xdotool mousemove --window "$window" "$1" "$2"; }
 click() { point_at "$1" "$2" && xdotool click 1; }
 
 # saved FILE PATTERN: whether a saved file of the game matches.

@@ -69,10 +69,12 @@ std::size_t frameLength(std::string_view bytes, std::size_t at) {
     const int padding = bits(2, 1, 1);
     if (layer == 1) {
         constexpr int slotBytes = 4;
-        return static_cast<std::size_t>((12 * bitrate / rate + padding) * slotBytes);
+        const int length = (12 * bitrate / rate + padding) * slotBytes;
+        return static_cast<std::size_t>(length);
     }
     const int samplesPerEighth = layer == 3 && !isMpeg1 ? 72 : 144;
-    return static_cast<std::size_t>(samplesPerEighth * bitrate / rate + padding);
+    const int length = samplesPerEighth * bitrate / rate + padding;
+    return static_cast<std::size_t>(length);
 }
 
 /// Whether the first frames of the audio follow one another, as they do in a file that can be played. A file cut

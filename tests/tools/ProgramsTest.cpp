@@ -34,7 +34,6 @@ TEST(Driver, AnswersEveryLineWithOneLineOfJsonAndGoesOnAfterABadOne) {
 TEST(Driver, RefusesBadValuesWithAnErrorThatSaysWhy) {
     using namespace std::string_literals;
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"shot /dev/full", "cannot write /dev/full"},
         {"shot nowhere/shot.png", "cannot write nowhere/shot.png"},
         {"jump\0 and more"s, "a command cannot hold a NUL byte"},
         {"shot a.png\0b.png"s, "a command cannot hold a NUL byte"},
@@ -46,7 +45,7 @@ TEST(Driver, RefusesBadValuesWithAnErrorThatSaysWhy) {
         input += line + "\n";
     }
     // Should a run be taken as it stands, the limit ends the wait for it.
-    const support::Outcome outcome = runShell("timeout 60 quorvane-drive && ! ls a.png b.png 2>/dev/null", input);
+    const support::Outcome outcome = runShell("timeout 60 quorvane-drive && [ ! -e a.png ] && [ ! -e b.png ]", input);
     EXPECT_EQ(outcome.status, 0);
     const support::Strings replies = Data::splitFields(outcome.output, '\n');
     ASSERT_EQ(replies.size(), cases.size() + 1) << outcome.output;
@@ -56,10 +55,21 @@ TEST(Driver, RefusesBadValuesWithAnErrorThatSaysWhy) {
     }
 }
 
+TEST(Driver, ReportsAShotThatTheDiskCutsShort) {
+    // The file size limit fails the write once the file is open, as a full disk does. Only the driver is held to
+    // it: its replies go through a pipe, which the limit does not bind.
+    const support::Outcome outcome =
+        runShell("(ulimit -f 1 && exec quorvane-drive) | cat", "run 100\nshot shot.png\nrun 100\n");
+    const support::Strings replies = Data::splitFields(outcome.output, '\n');
+    ASSERT_EQ(replies.size(), 3) << outcome.output;
+    EXPECT_THAT(json(replies[1])["error"].text().value_or(""), testing::HasSubstr("cannot write shot.png"));
+}
+
 TEST(Programs, EndWithOneLineThatNamesWhatIsWrong) {
     const std::string without = "cp -rs '" + support::resources().root().string() + "' own && rm own/";
     const std::string drive =
-        " && quorvane-drive --resources own --documents saved || { ! ls saved 2>/dev/null && exit 1; }";
+        " && quorvane-drive --resources own --documents saved || "
+        "{ status=$? && [ ! -e saved ] || echo the documents folder was made >&2; exit $status; }";
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"quorvane --colour", "--colour"},
@@ -106,7 +116,9 @@ TEST(Programs, CheckEveryResourceBeforeTheyTouchASavedFile) {
          "mob-1.csv, line 2: there is no sprite mob99"},
         {"game", "without Res/script-1.csv ^buytext", "script-1.csv: it has no text \"buytext\""},
         {"game", "rm Res/Sounds/UIs/coin1.mp3", "Res/Sounds/UIs/coin1.mp3: the file is missing"},
-        {"game", "{ printf 'ID3\\4\\0\\0\\0\\0\\0\\0'; head -c 4000 /dev/urandom; } | put Res/Sounds/UIs/error1.mp3",
+        // A compressed picture's bytes stand in for noise.
+        {"game",
+         "{ printf 'ID3\\4\\0\\0\\0\\0\\0\\0'; tail -c 4000 Res/UIs/board.png; } | put Res/Sounds/UIs/error1.mp3",
          "Res/Sounds/UIs/error1.mp3: it is not an MP3 file"},
         {"game", "echo not a font | put Fonts/1.ttf", "Fonts/1.ttf"},
         {"game", "head -c 2000 Res/UIs/dpad.png | put Res/UIs/dpad.png", "Res/UIs/dpad.png"},

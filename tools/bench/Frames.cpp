@@ -90,6 +90,7 @@ void swarmGrowth(benchmark::State& state) {
         Stopwatch swarm({.start = [&] { workbench::startSwarm(plan); }}, {}, resources);
         swarm.start();
         std::vector<double> times;
+        times.reserve(frames);
         for (int frame = 0; frame < frames; ++frame) {
             times.push_back(swarm.timeFrame().count());
         }

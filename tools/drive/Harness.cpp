@@ -3,6 +3,7 @@
 #include "backend/Screenshot.h"
 #include "shell/Application.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace drive {
@@ -13,10 +14,12 @@ namespace {
 
 constexpr std::chrono::seconds firstWallClock{1'800'000'000};
 
-/// In memory where that is to be had: a long run replaces thousands of files, and a disk makes it wait for each.
+/// In memory where that is to be had, unless the caller chose the folder for temporary files: a long run replaces
+/// thousands of files, and a disk makes it wait for each.
 std::filesystem::path quickFolder() {
     constexpr const char* memory = "/dev/shm";
-    return ::access(memory, W_OK) == 0 ? memory : std::filesystem::temp_directory_path();
+    const bool isChosen = std::getenv("TMPDIR") != nullptr;
+    return !isChosen && ::access(memory, W_OK) == 0 ? memory : std::filesystem::temp_directory_path();
 }
 
 } // namespace

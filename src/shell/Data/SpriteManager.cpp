@@ -117,6 +117,7 @@ std::vector<SheetLayout> mainSheets() {
 SpriteManager::SpriteManager() {
     const std::vector<SheetLayout> sheets = mainSheets();
     std::vector<std::string> paths;
+    paths.reserve(sheets.size());
     for (const SheetLayout& layout : sheets) {
         paths.push_back(layout.path);
     }

@@ -29,7 +29,7 @@ struct GameField {
 };
 
 // Battles go on counting down while no interstitial can be shown, so the ad countdown has no floor.
-constexpr std::array<GameField, 11> gameFields{{
+const std::array<GameField, 11> gameFields{{
     {"coin", &GameRecord::coin, 0, most},
     {"level", &GameRecord::level, 1, MetaManager::maxCounts.level},
     {"fruit", &GameRecord::fruit, GameRecord{}.fruit, fruitKinds},
