@@ -12,12 +12,6 @@ using platform::Value;
 
 namespace {
 
-std::shared_ptr<const Folder> openFolder(const fs::path& path) {
-    std::error_code ignored;
-    fs::create_directories(path, ignored);
-    return std::make_shared<const Folder>(path);
-}
-
 /// Syncs each folder that holds one of the places once.
 void syncFolders(const std::vector<const Place*>& places, Durability durability) {
     std::set<const Folder*> folders;
@@ -46,8 +40,10 @@ bool isStray(EntryKind kind) {
 } // namespace
 
 JsonStore::JsonStore(fs::path folder, platform::Log& log, Durability durability)
-    : folderPath(std::move(folder)), folder(openFolder(folderPath)), log(log), durability(durability) {
-    if (const std::error_code fault = this->folder->fault()) {
+    : folderPath(std::move(folder)), folder(std::make_shared<const Folder>(folderPath)), log(log),
+      durability(durability) {
+    // A folder that is not there yet is made by the first save, so that nothing is made before that.
+    if (const std::error_code fault = this->folder->fault(); fault && fault != std::errc::no_such_file_or_directory) {
         log.write(fmt::format("cannot open the documents folder {}: {}", folderPath.string(), fault.message()));
     }
     finishUnit();
@@ -55,7 +51,11 @@ JsonStore::JsonStore(fs::path folder, platform::Log& log, Durability durability)
 
 std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     using Kind = Reading::Kind;
-    // A name that leads nowhere holds nothing; a save then finds out whether it can be written.
+    // A folder that is not there holds nothing, and a name that leads nowhere neither; a save then finds out
+    // whether it can be written.
+    if (folder->descriptor() < 0) {
+        return std::nullopt;
+    }
     const std::optional<Place> target = resolve(folder, file);
     const Reading reading = target ? readRegular(*target, largestFile) : Reading{Kind::absent};
     switch (reading.kind) {
@@ -92,6 +92,11 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
 }
 
 void JsonStore::saveAll(const Files& files) {
+    if (folder->fault() == std::errc::no_such_file_or_directory) {
+        std::error_code ignored;
+        fs::create_directories(folderPath, ignored);
+        folder = std::make_shared<const Folder>(folderPath);
+    }
     // A unit that failed goes into this one whole, so that no later save stores a part of it.
     Files unit = std::exchange(pending, {});
     for (const auto& [file, value] : files) {
