@@ -12,8 +12,6 @@ using Commons::Status;
 using shell::meta;
 using support::ArenaBench;
 
-constexpr std::array layouts{Size{1136, 640}, Size{1024, 768}};
-
 /// A centre and a width, as the sizing rules give them.
 struct Placed {
     const char* name;
@@ -38,7 +36,7 @@ void expectPlaced(const Placed& placed) {
 
 // The boards are measured in widths W of the playfield, which is 1.4 times as wide as it is high.
 TEST(ArenaLayout, BoardsFollowThePlayfieldOnBothLayouts) {
-    for (const Size screen : layouts) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         ArenaBench bench({}, {.size = screen});
         const Box& map = meta().pos.map;
@@ -80,7 +78,7 @@ TEST(ArenaLayout, BoardsFollowThePlayfieldOnBothLayouts) {
 }
 
 TEST(ArenaLayout, CounterBoxesAndUnitsHaveTheirSizesOnBothLayouts) {
-    for (const Size screen : layouts) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         ArenaBench bench({}, {.size = screen});
         const double unitSize = meta().unitSize;

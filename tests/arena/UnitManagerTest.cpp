@@ -265,7 +265,7 @@ TEST(User01, GrindingAlongAWallIsHeardEveryFourHundredMs) {
 }
 
 TEST(User01, AContactThrowsAChipOffTheRimAtTheWallOnceInFourFrames) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         for (const Point wall : {Point{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
             SCOPED_TRACE(testing::Message() << screen.width << " toward " << wall);
             ArenaBench bench({}, {.size = screen});

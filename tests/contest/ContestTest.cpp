@@ -238,7 +238,7 @@ TEST(Contest, OnlyThePlayersRowBlinksInTheRanking) {
 }
 
 TEST(Contest, TheRankingsTextsKeepApartAndOnTheScreen) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play("{}", {.size = size});
         play.pressPlay();
@@ -333,10 +333,8 @@ double fontSize(const drive::Seen& text) {
     return text.box.height / support::resources().lineHeight({});
 }
 
-const std::vector<platform::Size> screens{{1136, 640}, {1024, 768}};
-
 TEST(Lobby, LaysOutTheMapTheFiguresAndTheTallyOnEitherScreen) {
-    for (const platform::Size size : screens) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play(R"({"level": 5})", {.size = size});
         const Data::MetaManager& meta = shell::meta();
@@ -402,7 +400,7 @@ TEST(Lobby, LaysOutTheMapTheFiguresAndTheTallyOnEitherScreen) {
 }
 
 TEST(Contest, RankingRowsStandInColumnsAndRollOffBeforeTheBoardEnds) {
-    for (const platform::Size size : screens) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play("{}", {.size = size});
         const Data::MetaManager& meta = shell::meta();
@@ -476,7 +474,7 @@ TEST(Contest, RankingRowsStandInColumnsAndRollOffBeforeTheBoardEnds) {
 }
 
 TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) {
-    for (const platform::Size size : screens) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play(R"({"coin": 5000})", {.size = size});
         const Data::MetaManager& meta = shell::meta();
@@ -528,7 +526,7 @@ TEST(SkinBoard, TheRevealAndTheCardStandAboveThePlayfieldsMiddleOnEitherScreen) 
 }
 
 TEST(OptionBoard, RowsOfLabelsValuesAndSlidersStandByTheBoardsUnitOnEitherScreen) {
-    for (const platform::Size size : screens) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play("{}", {.size = size});
         play.press("option");
@@ -573,7 +571,7 @@ TEST(OptionBoard, RowsOfLabelsValuesAndSlidersStandByTheBoardsUnitOnEitherScreen
 }
 
 TEST(Trophy, CupRisesFromBelowTheScreenAndFliesIntoTheBadge) {
-    for (const platform::Size size : screens) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         ContestPlay play(R"({"level": 1, "trophy": 20})", {.size = size});
         const Data::MetaManager& meta = shell::meta();

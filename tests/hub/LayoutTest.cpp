@@ -13,8 +13,6 @@ using namespace shell;
 
 namespace {
 
-const Size screens[]{{1136, 640}, {1024, 768}};
-
 /// The front-most object of a kind whose centre lies in `area`.
 std::optional<drive::Seen> within(const std::vector<drive::Seen>& objects, const Box& area) {
     for (auto seen = objects.rbegin(); seen != objects.rend(); ++seen) {
@@ -45,7 +43,7 @@ void expectBox(const std::optional<drive::Seen>& seen, const Box& expected, std:
 } // namespace
 
 TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
-    for (const Size size : screens) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         HubPlay hub({.tutorial = 1}, {.size = size});
         hub.enter();
@@ -148,7 +146,7 @@ TEST(Layout, PutsTheStripAndThePanelsWhereTheSizingRulesSayOnBothScreens) {
 }
 
 TEST(Layout, PutsTheBuyBoardAndTheEffectsWhereTheSizingRulesSayOnBothScreens) {
-    for (const Size size : screens) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         HubPlay hub({.level = 2, .stock = 1}, {.size = size});
         hub.enter();

@@ -9,8 +9,6 @@
 namespace support {
 
 inline constexpr const char* stageFile = "stagefile.json";
-/// A wide screen and a 4:3 one, which lay the screens out by different rules.
-inline constexpr std::array<platform::Size, 2> bothScreens{{{1136, 640}, {1024, 768}}};
 
 /// The stage design, on a 1136 x 640 screen unless told otherwise, for a player who wears the starter items.
 class Visit : public Play {

@@ -2,6 +2,7 @@
 
 #include "drive/Harness.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -11,6 +12,8 @@ namespace support {
 using Strings = std::vector<std::string>;
 /// File contents by name.
 using Files = std::map<std::string, std::string>;
+/// A wide screen and a 4:3 one, which are laid out by different rules.
+inline constexpr std::array<platform::Size, 2> bothScreens{{{1136, 640}, {1024, 768}}};
 
 /// The build's resources, shared by all tests so that each picture is decoded once.
 backend::ResourceFolder& resources();

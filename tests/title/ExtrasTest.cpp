@@ -17,7 +17,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string printsFile = "Res/Homes/skin.png";
-const Size screens[]{{1136, 640}, {1024, 768}};
 
 /// The workbench's title, waiting for a tap.
 struct Extras : Play {
@@ -91,7 +90,7 @@ TEST(RateBoard, IsAColumnOfRowsOverThePlayfieldOnBothScreens) {
         std::string text;
         double rowsBelowCentre;
     };
-    for (const Size size : screens) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Extras play(R"({"consent": "consent"})", {.size = size});
         play.open("review");
@@ -146,7 +145,7 @@ TEST(OptionBoard, ReplacesAStoredLayoutThatDoesNotExist) {
 }
 
 TEST(OptionBoard, StandsTheThreeLayoutsInAColumnOnBothScreens) {
-    for (const Size size : screens) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Extras play(R"({"consent": "consent"})", {.size = size});
         play.open("option");
@@ -204,7 +203,7 @@ TEST(Footstep, WalksAgainInOneStyleAndLeavesWithTheTitle) {
 }
 
 TEST(Footstep, PrintsAreATileApartThreeQuartersOfOneWideAndFaceTheWayTheyGo) {
-    for (const Size size : screens) {
+    for (const Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Extras play(R"({"consent": "consent"})", {.size = size});
         const double tile = shell::meta().tileSize;

@@ -163,7 +163,7 @@ TEST(AdsManager0, InterstitialShowsOnlyWhenDueAndLoaded) {
 namespace {
 
 TEST(PotionGate, BoardIsMeasuredInNavigationButtonsOnEitherScreen) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         support::WidgetBench play(R"({"potion": {"count": 0}})", {.size = size});
         const platform::Box& frame = shell::meta().pos.frame;
@@ -203,7 +203,7 @@ TEST(PotionGate, BoardIsMeasuredInNavigationButtonsOnEitherScreen) {
 }
 
 TEST(PotionGate, CounterLettersAreFourFifthsOfItsBox) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         support::WidgetBench play({}, {.size = size});
         potionCounter().startPlay(Commons::Region::home);
         const drive::Seen count = play.look().text("X 5").value();

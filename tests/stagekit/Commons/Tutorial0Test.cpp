@@ -150,7 +150,7 @@ TEST(Tutorial0, FirstStageOpensWithItsTextsAndLeavesNothingBehind) {
 namespace {
 
 TEST(Tutorial0, StandsByTheLeftButtonMeasuredInItAndTheStarBarOnEitherScreen) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Guided play(Region::home, Status::none, {}, {.size = size});
         play.run(1500ms);
@@ -179,7 +179,7 @@ TEST(Tutorial0, StandsByTheLeftButtonMeasuredInItAndTheStarBarOnEitherScreen) {
 namespace {
 
 TEST(Tutorial0, ArrowStandsOnItsButtonTakesNoTapWhileItAppearsAndThenBounces) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         Guided play(Region::home, Status::none, {}, {.size = size});
         play.read({"welcome", "intro", "potion", "gotoStage"});

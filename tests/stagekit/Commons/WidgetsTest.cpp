@@ -138,7 +138,7 @@ double fontSize(const drive::Seen& text) {
 }
 
 TEST(Option, IsDrawnByItsBoxAndGoesWithTheScreenThatEndsIt) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         SCOPED_TRACE(size.width);
         WidgetBench play({}, {.size = size});
         const platform::Box& box = meta().uis.option;
@@ -158,7 +158,7 @@ TEST(Option, IsDrawnByItsBoxAndGoesWithTheScreenThatEndsIt) {
 }
 
 TEST(Score, TextIsSixTenthsOfTheBarsHeight) {
-    for (const platform::Size size : {platform::Size{1136, 640}, platform::Size{1024, 768}}) {
+    for (const platform::Size size : support::bothScreens) {
         WidgetBench play({}, {.size = size});
         starBar().startPlay(Region::home);
         EXPECT_NEAR(fontSize(play.look().text("0/3").value()), 0.6 * meta().uis.score.height, 0.01) << size.width;
