@@ -191,4 +191,39 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
     EXPECT_EQ(look.sprites("mine").size(), blockLabels);
 }
 
+TEST(MinesScene, CoversCellsOfItsOwnSizeOnALatticeAboutTheLayoutsCentre) {
+    for (const auto& [screen, cell] : {std::pair{Size{1136, 640}, 20.0}, {Size{1024, 768}, 15.0}}) {
+        SCOPED_TRACE(cell);
+        const Play play("mines", {.size = screen});
+        const auto tiles = play.look().sprites("mine");
+        ASSERT_FALSE(tiles.empty());
+        for (const drive::Seen& tile : tiles) {
+            ASSERT_EQ(tile.box.size(), (Size{cell, cell}));
+            const Point steps = tile.at() - shell::meta().centre();
+            ASSERT_NEAR(std::remainder(steps.x, cell), 0, 1e-9) << tile.at();
+            ASSERT_NEAR(std::remainder(steps.y, cell), 0, 1e-9) << tile.at();
+            ASSERT_LE(std::abs(steps.x), 15 * cell);
+            ASSERT_LE(std::abs(steps.y), 21 * cell);
+        }
+    }
+}
+
+TEST(EarlyUnitsScene, EachUnitStartsOnTheCentreOfItsCellAtHalfABattleUnitsSize) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        const Play play("early-units", {.size = screen});
+        const drive::Look look = play.look();
+        // By the labels of their cells, in the order User, Unit01, Unit, Mob01.
+        for (const char* cell : {"10,7:0", "12,7:0", "9,5:0", "9,9:0"}) {
+            const Point centre = look.text(cell).value().at();
+            const auto unit = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+                return seen.kind == "sprite" && seen.file.find("unit") != std::string::npos &&
+                       distance(seen.at(), centre) < 1e-9;
+            });
+            ASSERT_NE(unit, look.objects.end()) << cell;
+            EXPECT_NEAR(unit->box.width, shell::meta().unitSize, 1e-9) << cell;
+        }
+    }
+}
+
 } // namespace

@@ -413,4 +413,50 @@ TEST(UnitManager, WithoutACharacterItRefusesToNameOneAndPassesNoticesOnToTheMobs
     EXPECT_THROW(arena.units.getUser(), std::logic_error);
 }
 
+TEST(Sizes, WhatIsInTheArenaIsTwoUnitsAcrossAndABlockOneCell) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        Arena arena({{3, 3}}, {.size = screen});
+        const double unit = shell::meta().unitSize;
+        const double cell = std::ceil(2 * shell::meta().tileSize);
+        arena.addStanding({5, 5}).setFrozen(true);
+        arena.addStanding({7, 3}, &MobRow::shield);
+        arena.addStanding({3, 10}, &MobRow::range);
+        arena.run(4980ms);
+        arena.units.addShot(arena.map.getPosOfTile({15, 3}));
+        arena.units.addMine(arena.map.getPosOfTile({15, 10}));
+        arena.units.addFruit(arena.map.getPosOfTile({17, 7}), Direction::downRight, std::nullopt);
+        arena.units.setStatus(Item::item3, ItemStatus::doing);
+
+        const drive::Look look = arena.play.look();
+        const auto expectSide = [](const std::vector<drive::Seen>& seen, double side, const char* what) {
+            ASSERT_FALSE(seen.empty()) << what;
+            for (const drive::Seen& each : seen) {
+                if (each.file == "Res/UIs/range.png") {
+                    continue; // The rings' sheet has a sequence of that name too.
+                }
+                EXPECT_NEAR(each.box.width, side, 1e-6) << what;
+                EXPECT_NEAR(each.box.height, side, 1e-6) << what;
+            }
+        };
+        for (const char* sequence : {"user", "mob21", "ice", "shot", "iceBlock", "fruit4"}) {
+            expectSide(look.sprites(sequence), 2 * unit, sequence);
+        }
+        expectSide(look.sprites("tile"), cell, "block");
+        // The rings: the thawing mob's, and the character's zone, which turns.
+        for (const drive::Seen& ring : look.objects) {
+            if (ring.file != "Res/UIs/range.png") {
+                continue;
+            }
+            const double turn = radians(ring.rotation);
+            const bool isZone = distance(ring.at(), arena.user().position()) < 1;
+            EXPECT_NEAR(ring.box.width,
+                        (isZone ? 10 : 6) * unit * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), 1e-6)
+                << (isZone ? "zone" : "thawing ring");
+        }
+        arena.run(20ms);
+        expectSide(arena.play.look().sprites("shield"), 2 * unit, "shield");
+    }
+}
+
 } // namespace
