@@ -518,6 +518,16 @@ TEST(Battle, ItsButtonsPadAndGaugesTakeTheirPlacesAndSizesFromTheLayout) {
         const auto score = objectAt("rect", {safe.left() + h / 4 + 3.35 * h, row});
         ASSERT_TRUE(score);
         EXPECT_EQ(score->box.size(), (Size{2 * h, h}));
+        // In each box, the value lies below the caption, and is 0.6 of the box high.
+        for (const drive::Seen* gauge : {&*timer, &*score}) {
+            std::vector<drive::Seen> texts = look.objects;
+            std::erase_if(
+                texts, [&](const drive::Seen& seen) { return seen.kind != "text" || !gauge->box.contains(seen.at()); });
+            ASSERT_FALSE(texts.empty());
+            const auto value =
+                std::ranges::max_element(texts, {}, [](const drive::Seen& seen) { return seen.box.bottom(); });
+            EXPECT_NEAR(value->box.height, host().resources.lineHeight({}) * 0.6 * h, 1e-9);
+        }
 
         battle.down(Battle::thumb);
         EXPECT_NEAR(battle.look().sprite("dpad").value().box.width, 8 * unit, 1e-6);

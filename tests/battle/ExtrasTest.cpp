@@ -173,6 +173,19 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
     EXPECT_NEAR(distance(placeOf("User"), user + Point{-60, -80}), 0, 1e-6);
     EXPECT_NEAR(distance(placeOf("Unit01"), unit01 + Point{-60, -80}), 0, 1e-6);
 
+    // Blocks stop them: neither centre ever gets onto a block's cell.
+    const drive::Look seen = play.look();
+    std::vector<Point> blocks;
+    for (const std::string& label : seen.texts()) {
+        if (label.ends_with(":1")) {
+            blocks.push_back(seen.text(label)->at() - seen.text("10,7:0")->at());
+        }
+    }
+    ASSERT_FALSE(blocks.empty());
+    const auto isOnBlock = [&](Point at) {
+        return std::ranges::any_of(
+            blocks, [&](Point block) { return std::abs(at.x - block.x) < 32 && std::abs(at.y - block.y) < 32; });
+    };
     for (const char* name : {"Unit", "Mob01"}) {
         double walked = 0;
         for (int step = 0; step < 200; ++step) {
@@ -180,6 +193,7 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
             play.run(100ms, 20ms);
             walked += distance(before, placeOf(name));
             ASSERT_TRUE((Box{0, -24, 19 * 64 - 47, 13 * 64 - 47}.contains(placeOf(name)))) << name;
+            ASSERT_FALSE(isOnBlock(placeOf(name))) << name;
         }
         EXPECT_NEAR(walked, 0.25 * 20'000, 500) << name;
     }
@@ -223,6 +237,9 @@ TEST(EarlyUnitsScene, EachUnitStartsOnTheCentreOfItsCellAtHalfABattleUnitsSize) 
             ASSERT_NE(unit, look.objects.end()) << cell;
             EXPECT_NEAR(unit->box.width, shell::meta().unitSize, 1e-9) << cell;
         }
+        // Each label is a quarter of a cell high.
+        const double cell = std::ceil(2 * shell::meta().tileSize);
+        EXPECT_NEAR(look.text("10,7:0")->box.height, platform::host().resources.lineHeight({}) * cell / 4, 1e-9);
     }
 }
 

@@ -33,6 +33,7 @@ void expectRow(const support::Play& play, const Strings& fruits) {
         });
         ASSERT_NE(count, look.objects.end());
         EXPECT_NEAR(count->box.right(), centre.x + 1.25 * tile, 1e-6);
+        EXPECT_NEAR(count->box.height, host().resources.lineHeight({}) * tile, 1e-9) << "a tile high";
     }
 }
 
