@@ -62,20 +62,25 @@ TEST(Mobs, OneThatNothingStopsWrapsAndTurnsAfterTwoToTenCells) {
     ghost.tile = ghost.frame = false;
     Unit& mob = arena.add<Mob2>({2, 3}, ghost);
 
-    int wraps = 0;
+    std::set<std::pair<int, int>> wraps; // The ways, by the sign of the jump on each axis.
     int cells = 0;
     std::set<int> runs;
     for (int frame = 0; frame < 20000; ++frame) {
         const auto [before, cell, heading] = std::tuple(mob.position(), mob.cell(), mob.heading());
         mob.update(Arena::frame);
-        wraps += distance(before, mob.position()) > 800 ? 1 : 0;
+        const Point jump = mob.position() - before;
+        if (std::abs(jump.x) > 600 || std::abs(jump.y) > 600) {
+            wraps.emplace(std::abs(jump.x) > 600 ? (jump.x > 0 ? 1 : -1) : 0,
+                          std::abs(jump.y) > 600 ? (jump.y > 0 ? 1 : -1) : 0);
+        }
         cells += mob.cell() != cell ? 1 : 0;
         if (mob.heading() != heading) {
             ASSERT_TRUE(isMultiple(degrees(mob.heading() - heading) + 90, 180)) << "not a right angle";
             runs.insert(std::exchange(cells, 0));
         }
     }
-    EXPECT_GT(wraps, 0);
+    EXPECT_EQ(wraps, (std::set<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}})) << "from every edge";
+    ASSERT_FALSE(runs.empty());
     EXPECT_EQ(*runs.begin(), 2);
     EXPECT_EQ(*runs.rbegin(), 10);
 }
@@ -304,6 +309,10 @@ TEST(Character, StunnedItStillFreezesWhatItsZoneReaches) {
 TEST(Character, EveryHitStunsItForTwoSecondsAfresh) {
     Arena arena;
     const Point start = arena.user().position();
+    // A shot that flies by a little more than a size off its centre misses it.
+    arena.units.addShot(start + Point{100, 50});
+    arena.run(1000ms);
+    EXPECT_FALSE(arena.user().isFrozen());
     for (const Millis wait : {1500ms, 2000ms}) {
         arena.units.addShot(start + Point{50, 0});
         arena.run(20ms);
