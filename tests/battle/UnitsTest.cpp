@@ -186,6 +186,8 @@ TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
     arena.play.takeSounds();
     arena.run(9980ms);
     EXPECT_DOUBLE_EQ(arena.user().position().x, 320 + 100 - 48);
+    const auto isSpark = [](const drive::Seen& seen) { return seen.kind == "rect" && seen.box.width == 6; };
+    EXPECT_FALSE(std::ranges::any_of(arena.play.look().objects, isSpark)) << "it throws no sparks at ice";
     arena.run(200ms);
     EXPECT_GT(arena.user().position().x, 400);
     EXPECT_THAT(arena.play.takeSounds(), Contains("unfrozen1")) << "it thaws as it melts";
