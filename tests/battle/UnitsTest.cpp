@@ -243,14 +243,12 @@ TEST(Mobs, ABurstsSoundWaitsHalfASecondAfterTheLastOne) {
 
 TEST(Character, ItWalksAtItsItemsPaceAndSparksAgainstWhatStopsIt) {
     Arena arena({{15, 7}});
-    // The first footprint comes on the eighth moving frame, 32 units across for a unit of 24.
+    // The first footprint comes on the eighth moving frame.
     arena.steer({1, 0});
     arena.run(140ms);
     EXPECT_EQ(arena.shown("trace"), 0U);
     arena.run(20ms);
-    const drive::Seen trace = arena.play.look().sprite("trace").value();
-    const double turn = radians(trace.rotation);
-    EXPECT_NEAR(trace.box.width, 32 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), 1e-6);
+    EXPECT_EQ(arena.shown("trace"), 1U);
     arena.run(140ms);
     EXPECT_NEAR(arena.user().position().x, 320 + 300 * 0.32, 1e-6);
     arena.units.setStatus(Item::item1, ItemStatus::doing);
@@ -561,6 +559,18 @@ TEST(Sizes, WhatIsInTheArenaIsTwoUnitsAcrossAndABlockOneCell) {
         }
         arena.run(20ms);
         expectSide(arena.play.look().sprites("shield"), 2 * unit, "shield");
+
+        // A footprint is a third wider than a unit, whichever way it is turned.
+        arena.steer({0, 1});
+        arena.run(160ms);
+        std::vector<drive::Seen> traces = arena.play.look().sprites("trace");
+        std::erase_if(traces, [&](const drive::Seen& seen) {
+            return distance(seen.at(), arena.user().position()) > unit; // The ice block's burst flies elsewhere.
+        });
+        ASSERT_EQ(traces.size(), 1U);
+        const double turn = radians(traces.front().rotation);
+        EXPECT_NEAR(traces.front().box.width, 4 * unit / 3 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))),
+                    1e-6);
     }
 }
 
