@@ -117,4 +117,29 @@ TEST(Arena, EveryBlockInSightIsDrawnOnceWhereverTheCameraJumps) {
     }
 }
 
+TEST(Arena, ItsFloorLiesInPiecesOfTwoByTwoCellsFromItsTopLeftCorner) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        const Arena arena({}, {.size = screen});
+        const Box& map = arena.map.pos.map;
+        const double cell = arena.map.pos.maps.cell.width;
+        std::set<std::pair<int, int>> corners;
+        for (const drive::Seen& piece : arena.play.look().sprites("floor")) {
+            // Each piece is drawn two cells by two, whatever part of it the arena holds.
+            EXPECT_NEAR(piece.box.width, 2 * cell, 1e-9);
+            const Point topLeft = piece.at() - arena.map.group.localToContent({}) - Point{cell, cell};
+            const Point cells{(topLeft.x - map.left()) / cell, (topLeft.y - map.top()) / cell};
+            EXPECT_NEAR(distance(cells, {std::round(cells.x), std::round(cells.y)}), 0, 1e-9);
+            corners.emplace(std::lround(cells.x), std::lround(cells.y));
+        }
+        std::set<std::pair<int, int>> wanted;
+        for (int column = 0; column < BlockMap::columns; column += 2) {
+            for (int row = 0; row < BlockMap::rows; row += 2) {
+                wanted.emplace(column, row);
+            }
+        }
+        EXPECT_EQ(corners, wanted);
+    }
+}
+
 } // namespace

@@ -155,12 +155,14 @@ TEST(Battle, TheTimeRunsOutAfterThreeWarningsAndADueInterstitialShows) {
 
     for (const int number : {3, 2, 1}) {
         battle.runToSound("warning1");
-        EXPECT_EQ(battle.look().picture("Res/UIs/warn.png").value().frame, number);
-        EXPECT_NEAR((battle.time() - start).count(), (length - 1030ms - number * 1s).count(), 40) << number;
+        const drive::Seen warning = battle.look().picture("Res/UIs/warn.png").value();
+        EXPECT_EQ(warning.frame, number);
+        EXPECT_NEAR(warning.box.width, 7 * shell::meta().tileSize, 1e-6);
+        EXPECT_NEAR((battle.time() - start).count(), (length - 1030ms - number * 1s).count(), 20) << number;
         EXPECT_TRUE(battle.look().text("0:0" + std::to_string(number + 1))) << "rounded down";
     }
     battle.runToSound("result1");
-    EXPECT_NEAR((battle.time() - start).count(), (length - 1s).count(), 40);
+    EXPECT_NEAR((battle.time() - start).count(), (length - 1s).count(), 20);
 
     const auto isAdShown = [&] { return testing::Value(battle.take("ad"), Contains(testing::HasSubstr("show"))); };
     ASSERT_TRUE(battle.runUntil(isAdShown, 15s));
@@ -169,6 +171,12 @@ TEST(Battle, TheTimeRunsOutAfterThreeWarningsAndADueInterstitialShows) {
     battle.ad(AdEvent::closed);
     EXPECT_EQ(battle.runToHub(), 0U);
     EXPECT_GE(battle.saved("gamefile.json")["adsCount"].number(), 4);
+
+    // The next battle warns again.
+    battle.enter();
+    battle.runToSprite("pause");
+    battle.runToSound("warning1");
+    EXPECT_EQ(battle.look().picture("Res/UIs/warn.png").value().frame, 3);
 }
 
 TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
@@ -410,6 +418,120 @@ TEST(Battle, ABoardLeftUpByAKeyGoesWithItsBackdropWhenPlayEnds) {
     battle.key("q");
     EXPECT_FALSE(battle.isBoardUp());
     EXPECT_EQ(battle.runToHub(), 0U);
+}
+
+TEST(Battle, APauseHoldsTheArenaStillAndLeavingFromItLeavesTheNextBattleNoSteering) {
+    Battle battle;
+    battle.runToPlay();
+    battle.down(Battle::thumb);
+    battle.move(Battle::thumb + Point{50, 0});
+    battle.run(200ms);
+    // What moves in the arena: the ground under the camera, the character and the mobs.
+    const auto arena = [&] {
+        std::vector<Point> places{battle.look().objects.at(1).at(), battle.heroInArena()};
+        for (const drive::Seen& mob : battle.look().spritesStarting("mob")) {
+            places.push_back(mob.at());
+        }
+        return places;
+    };
+    battle.key("q");
+    const auto paused = arena();
+    battle.run(3000ms);
+    EXPECT_EQ(arena(), paused);
+    battle.key("a");
+    battle.run(100ms);
+    EXPECT_NE(arena(), paused) << "it walks on at once";
+
+    // The finger that steered is lifted on the board, and the battle is left.
+    battle.key("q");
+    battle.run(600ms);
+    battle.up(Battle::thumb);
+    battle.tapSprite("no");
+    battle.runToHub();
+    battle.enter();
+    battle.runToPlay();
+    const Point start = battle.heroInArena();
+    battle.run(500ms);
+    EXPECT_EQ(battle.heroInArena(), start) << "nobody steers";
+}
+
+TEST(Battle, ABattleLeftWhileItsBannerSlidesTakesTheBannerAndTheBarsWithIt) {
+    Battle battle({.safe = Size{1136, 400}});
+    battle.key("q");
+    battle.run(600ms);
+    battle.tapSprite("no");
+    EXPECT_EQ(battle.runToHub(), 0U);
+}
+
+TEST(Battle, TheNextBattleStartsFromItsOwnCountsAndCentre) {
+    Battle battle;
+    battle.runToPlay();
+    battle.chaseUntil("mob", "result1");
+    battle.runToHub();
+    battle.enter();
+    EXPECT_TRUE(battle.look().text("0/2"));
+    EXPECT_TRUE(battle.look().text("1:00"));
+    EXPECT_EQ(battle.hero(), shell::meta().centre()) << "the camera starts on the arena's centre";
+}
+
+TEST(Battle, ItsButtonsPadAndGaugesTakeTheirPlacesAndSizesFromTheLayout) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        Battle battle({.size = screen});
+        battle.runToPlay();
+        const auto& meta = shell::meta();
+        const double unit = meta.unitSize;
+        const double side = 2 * meta.tileSize;
+        const Box& safe = meta.pos.screen;
+        const drive::Look look = battle.look();
+        const auto near = [](Point a, Point b) { return distance(a, b) < 1e-6; };
+        const auto objectAt = [&](std::string_view kind, Point at) {
+            const auto found = std::ranges::find_if(
+                look.objects, [&](const drive::Seen& seen) { return seen.kind == kind && near(seen.at(), at); });
+            return found == look.objects.end() ? std::optional<drive::Seen>{} : std::optional(*found);
+        };
+
+        // The item buttons on an arc about a point four units in from the safe area's lower right corner.
+        const Point pivot{safe.right() - 4 * unit, safe.bottom() - 4 * unit};
+        const std::array<Point, 3> offsets{Point{-1, 0}, {-0.75, -0.75}, {0, -1}};
+        for (int item = 1; item <= 3; ++item) {
+            const Point centre = pivot + offsets[item - 1] * (3 * side);
+            const auto base = look.sprites("base");
+            const auto onCentre =
+                std::ranges::find_if(base, [&](const drive::Seen& seen) { return near(seen.at(), centre); });
+            ASSERT_NE(onCentre, base.end()) << item;
+            EXPECT_NEAR(onCentre->box.width, 3 * side, 1e-6);
+            const drive::Seen image = look.sprite("item" + std::to_string(item)).value();
+            EXPECT_TRUE(near(image.at(), centre - Point{0.45, 0.45} * side)) << image.at();
+            EXPECT_NEAR(image.box.width, 0.75 * side, 1e-6);
+        }
+
+        // The pause button and the gauges in the top row.
+        const double h = std::ceil(2 * meta.tileSize);
+        const double row = safe.top() + h / 2 + h / 4;
+        const drive::Seen pause = look.sprite("pause").value();
+        EXPECT_TRUE(near(pause.at(), {safe.right() - h, row})) << pause.at();
+        EXPECT_NEAR(pause.box.width, h, 1e-6);
+        const auto timer = objectAt("rect", {safe.left() + h / 4 + 0.925 * h, row});
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->box.size(), (Size{1.85 * h, h}));
+        const auto score = objectAt("rect", {safe.left() + h / 4 + 3.35 * h, row});
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->box.size(), (Size{2 * h, h}));
+        // In each box, the value lies below the caption, and is 0.6 of the box high.
+        for (const drive::Seen* gauge : {&*timer, &*score}) {
+            std::vector<drive::Seen> texts = look.objects;
+            std::erase_if(
+                texts, [&](const drive::Seen& seen) { return seen.kind != "text" || !gauge->box.contains(seen.at()); });
+            ASSERT_FALSE(texts.empty());
+            const auto value =
+                std::ranges::max_element(texts, {}, [](const drive::Seen& seen) { return seen.box.bottom(); });
+            EXPECT_NEAR(value->box.height, host().resources.lineHeight({}) * 0.6 * h, 1e-9);
+        }
+
+        battle.down(Battle::thumb);
+        EXPECT_NEAR(battle.look().sprite("dpad").value().box.width, 8 * unit, 1e-6);
+    }
 }
 
 } // namespace

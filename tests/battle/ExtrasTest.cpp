@@ -173,6 +173,19 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
     EXPECT_NEAR(distance(placeOf("User"), user + Point{-60, -80}), 0, 1e-6);
     EXPECT_NEAR(distance(placeOf("Unit01"), unit01 + Point{-60, -80}), 0, 1e-6);
 
+    // Blocks stop them: neither centre ever gets onto a block's cell.
+    const drive::Look seen = play.look();
+    std::vector<Point> blocks;
+    for (const std::string& label : seen.texts()) {
+        if (label.ends_with(":1")) {
+            blocks.push_back(seen.text(label)->at() - seen.text("10,7:0")->at());
+        }
+    }
+    ASSERT_FALSE(blocks.empty());
+    const auto isOnBlock = [&](Point at) {
+        return std::ranges::any_of(
+            blocks, [&](Point block) { return std::abs(at.x - block.x) < 32 && std::abs(at.y - block.y) < 32; });
+    };
     for (const char* name : {"Unit", "Mob01"}) {
         double walked = 0;
         for (int step = 0; step < 200; ++step) {
@@ -180,6 +193,7 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
             play.run(100ms, 20ms);
             walked += distance(before, placeOf(name));
             ASSERT_TRUE((Box{0, -24, 19 * 64 - 47, 13 * 64 - 47}.contains(placeOf(name)))) << name;
+            ASSERT_FALSE(isOnBlock(placeOf(name))) << name;
         }
         EXPECT_NEAR(walked, 0.25 * 20'000, 500) << name;
     }
@@ -189,6 +203,44 @@ TEST(EarlyUnitsScene, ThePadMovesThePlayersWhileTheMobsRoamOverLabelledTiles) {
     const auto blockLabels = std::ranges::count_if(look.texts(), [](const auto& text) { return text.ends_with(":1"); });
     EXPECT_GT(blockLabels, 0);
     EXPECT_EQ(look.sprites("mine").size(), blockLabels);
+}
+
+TEST(MinesScene, CoversCellsOfItsOwnSizeOnALatticeAboutTheLayoutsCentre) {
+    for (const auto& [screen, cell] : {std::pair{Size{1136, 640}, 20.0}, {Size{1024, 768}, 15.0}}) {
+        SCOPED_TRACE(cell);
+        const Play play("mines", {.size = screen});
+        const auto tiles = play.look().sprites("mine");
+        ASSERT_FALSE(tiles.empty());
+        for (const drive::Seen& tile : tiles) {
+            ASSERT_EQ(tile.box.size(), (Size{cell, cell}));
+            const Point steps = tile.at() - shell::meta().centre();
+            ASSERT_NEAR(std::remainder(steps.x, cell), 0, 1e-9) << tile.at();
+            ASSERT_NEAR(std::remainder(steps.y, cell), 0, 1e-9) << tile.at();
+            ASSERT_LE(std::abs(steps.x), 15 * cell);
+            ASSERT_LE(std::abs(steps.y), 21 * cell);
+        }
+    }
+}
+
+TEST(EarlyUnitsScene, EachUnitStartsOnTheCentreOfItsCellAtHalfABattleUnitsSize) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        const Play play("early-units", {.size = screen});
+        const drive::Look look = play.look();
+        // By the labels of their cells, in the order User, Unit01, Unit, Mob01.
+        for (const char* cell : {"10,7:0", "12,7:0", "9,5:0", "9,9:0"}) {
+            const Point centre = look.text(cell).value().at();
+            const auto unit = std::ranges::find_if(look.objects, [&](const drive::Seen& seen) {
+                return seen.kind == "sprite" && seen.file.find("unit") != std::string::npos &&
+                       distance(seen.at(), centre) < 1e-9;
+            });
+            ASSERT_NE(unit, look.objects.end()) << cell;
+            EXPECT_NEAR(unit->box.width, shell::meta().unitSize, 1e-9) << cell;
+        }
+        // Each label is a quarter of a cell high.
+        const double cell = std::ceil(2 * shell::meta().tileSize);
+        EXPECT_NEAR(look.text("10,7:0")->box.height, platform::host().resources.lineHeight({}) * cell / 4, 1e-9);
+    }
 }
 
 } // namespace

@@ -62,20 +62,25 @@ TEST(Mobs, OneThatNothingStopsWrapsAndTurnsAfterTwoToTenCells) {
     ghost.tile = ghost.frame = false;
     Unit& mob = arena.add<Mob2>({2, 3}, ghost);
 
-    int wraps = 0;
+    std::set<std::pair<int, int>> wraps; // The ways, by the sign of the jump on each axis.
     int cells = 0;
     std::set<int> runs;
     for (int frame = 0; frame < 20000; ++frame) {
         const auto [before, cell, heading] = std::tuple(mob.position(), mob.cell(), mob.heading());
         mob.update(Arena::frame);
-        wraps += distance(before, mob.position()) > 800 ? 1 : 0;
+        const Point jump = mob.position() - before;
+        if (std::abs(jump.x) > 600 || std::abs(jump.y) > 600) {
+            wraps.emplace(std::abs(jump.x) > 600 ? (jump.x > 0 ? 1 : -1) : 0,
+                          std::abs(jump.y) > 600 ? (jump.y > 0 ? 1 : -1) : 0);
+        }
         cells += mob.cell() != cell ? 1 : 0;
         if (mob.heading() != heading) {
             ASSERT_TRUE(isMultiple(degrees(mob.heading() - heading) + 90, 180)) << "not a right angle";
             runs.insert(std::exchange(cells, 0));
         }
     }
-    EXPECT_GT(wraps, 0);
+    EXPECT_EQ(wraps, (std::set<std::pair<int, int>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}})) << "from every edge";
+    ASSERT_FALSE(runs.empty());
     EXPECT_EQ(*runs.begin(), 2);
     EXPECT_EQ(*runs.rbegin(), 10);
 }
@@ -137,6 +142,36 @@ TEST(Mobs, AShooterStandsToAimAndItsClockStandsWhileItIsFrozen) {
     EXPECT_EQ(arena.shown("shot"), 0U);
 }
 
+TEST(Mobs, AVolleyFliesOverBlocksIceMobsAndTheRimAndOnlyTheCharacterStopsIt) {
+    // Along one row: a block, an ice block and a mob in the way to the right, the rim close by on the left and above.
+    Arena arena({{4, 4}});
+    arena.addStanding({8, 4});
+    arena.units.addMine(arena.map.getPosOfTile({6, 4}));
+    const Point from = arena.map.getPosOfTile({2, 4});
+    arena.units.addShot(from);
+    arena.run(900ms);
+    const std::vector<drive::Seen> shots = arena.play.look().sprites("shot");
+    ASSERT_EQ(shots.size(), 4U);
+    for (const drive::Seen& shot : shots) {
+        EXPECT_NEAR(distance(shot.at(), from), 20 * 24 * 0.9, 1e-6);
+    }
+    EXPECT_FALSE(arena.user().isFrozen());
+
+    // A mob walks on over ice blocks all round it.
+    const Unit& walker = arena.add({5, 11});
+    for (const Data::Cell cell : {Data::Cell{4, 10}, {5, 10}, {6, 10}, {4, 11}, {6, 11}, {4, 12}, {5, 12}, {6, 12}}) {
+        arena.units.addMine(arena.map.getPosOfTile(cell));
+    }
+    bool isOverIce = false;
+    for (int frame = 0; frame < 50; ++frame) {
+        arena.run(Arena::frame);
+        for (const auto& ice : arena.units.getIces()) {
+            isOverIce = isOverIce || getCollideArrow(ice->square(), walker.disc()).has_value();
+        }
+    }
+    EXPECT_TRUE(isOverIce);
+}
+
 TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
     Arena arena;
     Unit& mob = arena.addStanding({3, 3}, &MobRow::mine);
@@ -151,6 +186,8 @@ TEST(Mobs, AnIceBlockStopsTheCharacterUntilItMelts) {
     arena.play.takeSounds();
     arena.run(9980ms);
     EXPECT_DOUBLE_EQ(arena.user().position().x, 320 + 100 - 48);
+    const auto isSpark = [](const drive::Seen& seen) { return seen.kind == "rect" && seen.box.width == 6; };
+    EXPECT_FALSE(std::ranges::any_of(arena.play.look().objects, isSpark)) << "it throws no sparks at ice";
     arena.run(200ms);
     EXPECT_GT(arena.user().position().x, 400);
     EXPECT_THAT(arena.play.takeSounds(), Contains("unfrozen1")) << "it thaws as it melts";
@@ -178,18 +215,21 @@ TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
         arena.run(wait);
         EXPECT_EQ(arena.play.look().picture("Res/UIs/range.png").has_value(), rings == 1);
     }
+}
 
-    // Walled into a corridor, a walking mob must run into its frozen neighbour.
-    BlockMap corridor;
-    for (const int i : {1, 2, 3}) {
-        corridor.addBlock({i, 12});
-    }
-    arena.map.startPlay(corridor, 1);
-    Unit& plug = arena.addStanding({2, 13});
+TEST(Mobs, OneThatWalksIntoAFrozenMobStopsAtItAndThawsIt) {
+    // Walled into a corridor, a walking mob must run into its frozen neighbour, and stops where their bodies meet.
+    Arena walled({{1, 12}, {2, 12}, {3, 12}});
+    Unit& plug = walled.addStanding({2, 13});
     plug.setFrozen(true);
-    arena.add<Mob2>({1, 13});
-    arena.run(5000ms);
+    const Unit& walker = walled.add<Mob2>({1, 13});
+    double closest = 1e9;
+    for (int frame = 0; frame < 250; ++frame) {
+        walled.run(Arena::frame);
+        closest = std::min(closest, distance(walker.position(), plug.position()));
+    }
     EXPECT_FALSE(plug.isFrozen());
+    EXPECT_GE(closest, 48 - 1e-9) << "one size from each centre";
 }
 
 TEST(Mobs, ABurstsSoundWaitsHalfASecondAfterTheLastOne) {
@@ -203,8 +243,13 @@ TEST(Mobs, ABurstsSoundWaitsHalfASecondAfterTheLastOne) {
 
 TEST(Character, ItWalksAtItsItemsPaceAndSparksAgainstWhatStopsIt) {
     Arena arena({{15, 7}});
+    // The first footprint comes on the eighth moving frame.
     arena.steer({1, 0});
-    arena.run(300ms);
+    arena.run(140ms);
+    EXPECT_EQ(arena.shown("trace"), 0U);
+    arena.run(20ms);
+    EXPECT_EQ(arena.shown("trace"), 1U);
+    arena.run(140ms);
     EXPECT_NEAR(arena.user().position().x, 320 + 300 * 0.32, 1e-6);
     arena.units.setStatus(Item::item1, ItemStatus::doing);
     arena.run(100ms);
@@ -240,9 +285,34 @@ TEST(Character, ItsZoneIsTenSizesAcrossAndTurnsAnEighthOfATurnASecond) {
     EXPECT_NEAR(arena.play.look().picture("Res/UIs/range.png")->rotation - ring.rotation, 45, 1e-6);
 }
 
+TEST(Character, AFrozenMobStopsItWhereTheirBodiesMeet) {
+    Arena arena;
+    Unit& mob = arena.addStanding({12, 7});
+    mob.setFrozen(true);
+    arena.steer({1, 0});
+    arena.run(1000ms);
+    EXPECT_NEAR(mob.position().x - arena.user().position().x, 48, 1e-6);
+    EXPECT_TRUE(mob.isFrozen());
+}
+
+TEST(Character, StunnedItStillFreezesWhatItsZoneReaches) {
+    Arena arena;
+    const Unit& mob = arena.addStanding({12, 7});
+    arena.units.addShot(arena.user().position() + Point{50, 0});
+    arena.run(20ms);
+    ASSERT_TRUE(arena.user().isFrozen());
+    arena.units.setStatus(Item::item3, ItemStatus::doing);
+    arena.run(20ms);
+    EXPECT_TRUE(mob.isFrozen());
+}
+
 TEST(Character, EveryHitStunsItForTwoSecondsAfresh) {
     Arena arena;
     const Point start = arena.user().position();
+    // A shot that flies by a little more than a size off its centre misses it.
+    arena.units.addShot(start + Point{100, 50});
+    arena.run(1000ms);
+    EXPECT_FALSE(arena.user().isFrozen());
     for (const Millis wait : {1500ms, 2000ms}) {
         arena.units.addShot(start + Point{50, 0});
         arena.run(20ms);
@@ -307,6 +377,19 @@ TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     arena.units.setStatus(Status::showResult);
     arena.play.run(500ms);
     EXPECT_NEAR(arena.play.look().sprite("user").value().alpha, 0.5, 0.05) << "it fades out in a second";
+}
+
+TEST(ResultPhase, LeavingMobsCrossBlocksThatStillStopTheCharacter) {
+    // Blocks on all four diagonals of the mob, and one to the character's right.
+    Arena arena({{4, 4}, {6, 4}, {4, 6}, {6, 6}, {12, 7}});
+    const Unit& mob = arena.add({5, 5});
+    arena.units.setStatus(Status::result);
+    const Point from = mob.position();
+    arena.steer({1, 0});
+    arena.run(1000ms, &UnitManager::updateResult);
+    EXPECT_NEAR(std::abs(mob.position().x - from.x), 240, 1e-9);
+    EXPECT_NEAR(std::abs(mob.position().y - from.y), 240, 1e-9);
+    EXPECT_DOUBLE_EQ(arena.user().position().x, arena.map.getPosOfTile({12, 7}).x - 32 - 24);
 }
 
 TEST(ResultPhase, AFullFreezeAddsAFruitOfTheFirstKindsThatTurnsTheOtherWay) {
@@ -398,11 +481,31 @@ TEST(ResultPhase, AFruitThatMeetsTheStandingCharacterIsCaughtAtOnce) {
     EXPECT_LT(highest, arena.map.pos.map.top() + 100);
 }
 
+TEST(ResultPhase, ACatchTakesATouchOfTheFruitsSquareAndTheCharactersDisc) {
+    // The fruit's square has to touch the character's disc, on a side or at a corner.
+    const std::pair<Point, bool> touches[] = {
+        {{46, 0}, true}, {{0, -46}, true}, {{38, 38}, true}, {{50, 0}, false}, {{42, -42}, false}};
+    for (const auto& [offset, isCaught] : touches) {
+        Arena apart;
+        apart.add({1, 1}); // Not a full freeze: one fruit to each mob.
+        apart.run(20ms);
+        apart.units.setStatus(Status::result);
+        apart.units.addFruit(apart.user().position() + offset, Direction::upLeft, std::nullopt);
+        apart.run(20ms, &UnitManager::updateResult);
+        EXPECT_EQ(apart.caught.size(), isCaught ? 1U : 0U) << offset.x << ", " << offset.y;
+    }
+}
+
 TEST(UnitManager, WithoutACharacterItRefusesToNameOneAndPassesNoticesOnToTheMobs) {
     Arena arena;
     arena.add({12, 7});
+    arena.units.addShot(arena.map.getPosOfTile({3, 3}));
+    arena.units.addMine(arena.map.getPosOfTile({5, 5}));
     arena.units.endPlay();
     EXPECT_THROW(arena.units.getUser(), std::logic_error);
+    for (const char* left : {"user", "mob21", "shot", "iceBlock"}) {
+        EXPECT_EQ(arena.shown(left), 0U) << left << " outlives its battle";
+    }
 
     // As the workbench uses it: mobs of its own, and no character.
     arena.add({12, 7});
@@ -411,6 +514,64 @@ TEST(UnitManager, WithoutACharacterItRefusesToNameOneAndPassesNoticesOnToTheMobs
     arena.run(20ms, &UnitManager::updateResult);
     EXPECT_EQ(arena.units.getMobs().size(), 1U);
     EXPECT_THROW(arena.units.getUser(), std::logic_error);
+}
+
+TEST(Sizes, WhatIsInTheArenaIsTwoUnitsAcrossAndABlockOneCell) {
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+        SCOPED_TRACE(screen.width);
+        Arena arena({{3, 3}}, {.size = screen});
+        const double unit = shell::meta().unitSize;
+        const double cell = std::ceil(2 * shell::meta().tileSize);
+        arena.addStanding({5, 5}).setFrozen(true);
+        arena.addStanding({7, 3}, &MobRow::shield);
+        arena.addStanding({3, 10}, &MobRow::range);
+        arena.run(4980ms);
+        arena.units.addShot(arena.map.getPosOfTile({15, 3}));
+        arena.units.addMine(arena.map.getPosOfTile({15, 10}));
+        arena.units.addFruit(arena.map.getPosOfTile({17, 7}), Direction::downRight, std::nullopt);
+        arena.units.setStatus(Item::item3, ItemStatus::doing);
+
+        const drive::Look look = arena.play.look();
+        const auto expectSide = [](const std::vector<drive::Seen>& seen, double side, const char* what) {
+            ASSERT_FALSE(seen.empty()) << what;
+            for (const drive::Seen& each : seen) {
+                if (each.file == "Res/UIs/range.png") {
+                    continue; // The rings' sheet has a sequence of that name too.
+                }
+                EXPECT_NEAR(each.box.width, side, 1e-6) << what;
+                EXPECT_NEAR(each.box.height, side, 1e-6) << what;
+            }
+        };
+        for (const char* sequence : {"user", "mob21", "ice", "shot", "iceBlock", "fruit4"}) {
+            expectSide(look.sprites(sequence), 2 * unit, sequence);
+        }
+        expectSide(look.sprites("tile"), cell, "block");
+        // The rings: the thawing mob's, and the character's zone, which turns.
+        for (const drive::Seen& ring : look.objects) {
+            if (ring.file != "Res/UIs/range.png") {
+                continue;
+            }
+            const double turn = radians(ring.rotation);
+            const bool isZone = distance(ring.at(), arena.user().position()) < 1;
+            EXPECT_NEAR(ring.box.width,
+                        (isZone ? 10 : 6) * unit * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), 1e-6)
+                << (isZone ? "zone" : "thawing ring");
+        }
+        arena.run(20ms);
+        expectSide(arena.play.look().sprites("shield"), 2 * unit, "shield");
+
+        // A footprint is a third wider than a unit, whichever way it is turned.
+        arena.steer({0, 1});
+        arena.run(160ms);
+        std::vector<drive::Seen> traces = arena.play.look().sprites("trace");
+        std::erase_if(traces, [&](const drive::Seen& seen) {
+            return distance(seen.at(), arena.user().position()) > unit; // The ice block's burst flies elsewhere.
+        });
+        ASSERT_EQ(traces.size(), 1U);
+        const double turn = radians(traces.front().rotation);
+        EXPECT_NEAR(traces.front().box.width, 4 * unit / 3 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))),
+                    1e-6);
+    }
 }
 
 } // namespace
