@@ -118,7 +118,7 @@ TEST(Arena, EveryBlockInSightIsDrawnOnceWhereverTheCameraJumps) {
 }
 
 TEST(Arena, ItsFloorLiesInPiecesOfTwoByTwoCellsFromItsTopLeftCorner) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         const Arena arena({}, {.size = screen});
         const Box& map = arena.map.pos.map;

@@ -475,7 +475,7 @@ TEST(Battle, TheNextBattleStartsFromItsOwnCountsAndCentre) {
 }
 
 TEST(Battle, ItsButtonsPadAndGaugesTakeTheirPlacesAndSizesFromTheLayout) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         Battle battle({.size = screen});
         battle.runToPlay();

@@ -223,7 +223,7 @@ TEST(MinesScene, CoversCellsOfItsOwnSizeOnALatticeAboutTheLayoutsCentre) {
 }
 
 TEST(EarlyUnitsScene, EachUnitStartsOnTheCentreOfItsCellAtHalfABattleUnitsSize) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         const Play play("early-units", {.size = screen});
         const drive::Look look = play.look();

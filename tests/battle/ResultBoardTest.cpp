@@ -65,7 +65,7 @@ TEST(ResultBoard, EntriesLineUpByFirstCatchAndLeaveOneByOne) {
 }
 
 TEST(ResultBoard, TakesItsSizesAndPlacesFromTheLayoutAndStartsEachBattleAfresh) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         support::Play play(support::programOf(shell::initDataManager), {.size = screen});
         GameUIs::ResultBoard tally;

@@ -517,7 +517,7 @@ TEST(UnitManager, WithoutACharacterItRefusesToNameOneAndPassesNoticesOnToTheMobs
 }
 
 TEST(Sizes, WhatIsInTheArenaIsTwoUnitsAcrossAndABlockOneCell) {
-    for (const Size screen : {Size{1136, 640}, Size{1024, 768}}) {
+    for (const Size screen : support::bothScreens) {
         SCOPED_TRACE(screen.width);
         Arena arena({{3, 3}}, {.size = screen});
         const double unit = shell::meta().unitSize;
