@@ -7,98 +7,51 @@ namespace {
 using namespace platform;
 using Data::MetaManager;
 
-/// What the layout rules give for one screen, worked out by hand from its safe edges (left L, right R, top 0,
-/// bottom 640), its row height h = ceil(2 tileSize) and its gap g = h / 4.
+/// One screen, with what the layout rules give on it: its safe edges left L and right R (top 0, bottom 640) and
+/// the sizes of its mode. The boxes follow from these by the rules, with the row height h = ceil(2 tileSize), the
+/// gap g = h / 4, the corner margin m and the corner button's side s = ceil(3 unitSize).
 struct Expected {
     const char* name;
     Size pixels, safePixels;
     MetaManager::Mode mode;
-    double unitSize, tileSize, width, scale, top;
-    Box screen, frame, map;
-    Box timer, score, level, coin, pause, review, homeButton, playButton;
-    Box stripCell, stripMap, mineMap;
-    double mineCell;
+    double unitSize, tileSize, width, scale, top, margin, mineCell;
+    double aw, sw;
+    Size map;
 };
 
-// 1024x768 shows 853.33 units across: L = -106.67 and R = 746.67, with h = 48 and g = 12.
-constexpr double padLeft = 320 - 1280.0 / 3;
-constexpr double padRight = 320 + 1280.0 / 3;
-
 const std::vector<Expected> screens{
-    {.name = "phone",
-     .pixels = {1136, 640},
-     .safePixels = {1136, 640},
-     .mode = MetaManager::Mode::phone,
-     .unitSize = 24,
-     .tileSize = 32,
-     .width = 4,
-     .scale = 1,
-     .top = 120,
-     .screen = {320, 320, 1136, 640},
-     .frame = {320, 320, 1136, 640},
-     .map = {320, 320, 896, 640},
-     .timer = {-248 + 16 + 0.925 * 64, 48, 1.85 * 64, 64},
-     .score = {-248 + 16 + 3.35 * 64, 48, 128, 64},
-     .level = {-248 + 16 + 48, 48, 96, 64},
-     .coin = {-248 + 32 + 224, 48, 256, 64},
-     .pause = {888 - 64, 48, 64, 64},
-     .review = {888 - 160, 48, 64, 64},
-     .homeButton = {-248 + 90, 640 - 90, 72, 72},
-     .playButton = {888 - 90, 640 - 90, 72, 72},
-     .stripCell = {0, 0, 0.2 * 1136, 400},
-     .stripMap = {320, 320, 1136, 400},
-     .mineMap = {320, 320, 31 * 20, 43 * 20},
-     .mineCell = 20},
-    {.name = "pad",
-     .pixels = {1024, 768},
-     .safePixels = {1024, 768},
-     .mode = MetaManager::Mode::pad,
-     .unitSize = 18,
-     .tileSize = 24,
-     .width = 3,
-     .scale = 0.75,
-     .top = 80,
-     .screen = {320, 320, 2560.0 / 3, 640},
-     .frame = {320, 320, 2560.0 / 3, 640},
-     .map = {320, 320, 672, 480},
-     .timer = {padLeft + 12 + 0.925 * 48, 36, 1.85 * 48, 48},
-     .score = {padLeft + 12 + 3.35 * 48, 36, 96, 48},
-     .level = {padLeft + 12 + 36, 36, 72, 48},
-     .coin = {padLeft + 24 + 168, 36, 192, 48},
-     .pause = {padRight - 48, 36, 48, 48},
-     .review = {padRight - 120, 36, 48, 48},
-     .homeButton = {padLeft + 75, 640 - 75, 54, 54},
-     .playButton = {padRight - 75, 640 - 75, 54, 54},
-     .stripCell = {0, 0, 0.2 * 2560 / 3, 400},
-     .stripMap = {320, 320, 2560.0 / 3, 400},
-     .mineMap = {320, 320, 31 * 15, 43 * 15},
-     .mineCell = 15},
+    {"phone", {1136, 640}, {1136, 640}, MetaManager::Mode::phone, 24, 32, 4, 1, 120, 120, 20, 1136, 1136, {896, 640}},
+    // 1024x768 shows 853.33 units across.
+    {"pad",
+     {1024, 768},
+     {1024, 768},
+     MetaManager::Mode::pad,
+     18,
+     24,
+     3,
+     0.75,
+     80,
+     100,
+     15,
+     2560.0 / 3,
+     2560.0 / 3,
+     {672, 480}},
     // A notch takes 40 units off each side of a wide screen: the safe area still leaves room for the phone layout,
     // and everything placed from it moves in while the whole frame keeps the actual size.
-    {.name = "notched phone",
-     .pixels = {1376, 640},
-     .safePixels = {1296, 640},
-     .mode = MetaManager::Mode::phone,
-     .unitSize = 24,
-     .tileSize = 32,
-     .width = 4,
-     .scale = 1,
-     .top = 120,
-     .screen = {320, 320, 1296, 640},
-     .frame = {320, 320, 1376, 640},
-     .map = {320, 320, 896, 640},
-     .timer = {-328 + 16 + 0.925 * 64, 48, 1.85 * 64, 64},
-     .score = {-328 + 16 + 3.35 * 64, 48, 128, 64},
-     .level = {-328 + 16 + 48, 48, 96, 64},
-     .coin = {-328 + 32 + 224, 48, 256, 64},
-     .pause = {968 - 64, 48, 64, 64},
-     .review = {968 - 160, 48, 64, 64},
-     .homeButton = {-328 + 90, 640 - 90, 72, 72},
-     .playButton = {968 - 90, 640 - 90, 72, 72},
-     .stripCell = {0, 0, 0.2 * 1296, 400},
-     .stripMap = {320, 320, 1296, 400},
-     .mineMap = {320, 320, 31 * 20, 43 * 20},
-     .mineCell = 20},
+    {"notched phone",
+     {1376, 640},
+     {1296, 640},
+     MetaManager::Mode::phone,
+     24,
+     32,
+     4,
+     1,
+     120,
+     120,
+     20,
+     1376,
+     1296,
+     {896, 640}},
 };
 
 void expectBox(const Box& seen, const Box& expected, const std::string& what) {
@@ -121,28 +74,41 @@ TEST(Layout, EveryBoxHasTheSizeAndPlaceOfItsRuleOnEachScreen) {
         EXPECT_NEAR(layout.pos.top, expected.top, 1e-9);
         EXPECT_EQ(layout.centre(), (Point{320, 320}));
 
+        const double left = 320 - expected.sw / 2;
+        const double right = 320 + expected.sw / 2;
+        const double h = 2 * expected.tileSize;
+        const double g = h / 4;
+        const double topRow = h / 2 + g;
+        const double corner = 0.75 * expected.margin;
+        const double side = 3 * expected.unitSize;
+        const Box pause{right - h, topRow, h, h};
+        const Box home{left + corner, 640 - corner, side, side};
+        const Box play{right - corner, 640 - corner, side, side};
+        const double mineCell = expected.mineCell;
+
         const auto& [pos, uis] = std::tie(layout.pos, layout.uis);
-        for (const auto& [seen, box, what] : {std::tuple{pos.screen, expected.screen, "pos.screen"},
-                                              {pos.frame, expected.frame, "pos.frame"},
-                                              {pos.map, expected.map, "pos.map"},
-                                              {uis.timer, expected.timer, "uis.timer"},
-                                              {uis.score, expected.score, "uis.score"},
-                                              {uis.level, expected.level, "uis.level"},
-                                              {uis.coin, expected.coin, "uis.coin"},
-                                              {uis.pause, expected.pause, "uis.pause"},
-                                              {uis.sound, expected.pause, "uis.sound"},
-                                              {uis.review, expected.review, "uis.review"},
-                                              {uis.homeButton, expected.homeButton, "uis.homeButton"},
-                                              {uis.leftButton, expected.homeButton, "uis.leftButton"},
-                                              {uis.playButton, expected.playButton, "uis.playButton"},
-                                              {uis.rightButton, expected.playButton, "uis.rightButton"},
-                                              {layout.maps.map, expected.stripMap, "maps.map"},
-                                              {layout.tiles.map, expected.mineMap, "tiles.map"}}) {
+        for (const auto& [seen, box, what] :
+             {std::tuple{pos.screen, Box{320, 320, expected.sw, 640}, "pos.screen"},
+              {pos.frame, Box{320, 320, expected.aw, 640}, "pos.frame"},
+              {pos.map, Box{320, 320, expected.map.width, expected.map.height}, "pos.map"},
+              {uis.timer, Box{left + g + 0.925 * h, topRow, 1.85 * h, h}, "uis.timer"},
+              {uis.score, Box{left + g + 3.35 * h, topRow, 2 * h, h}, "uis.score"},
+              {uis.level, Box{left + g + 0.75 * h, topRow, 1.5 * h, h}, "uis.level"},
+              {uis.coin, Box{left + 2 * g + 3.5 * h, topRow, 4 * h, h}, "uis.coin"},
+              {uis.pause, pause, "uis.pause"},
+              {uis.sound, pause, "uis.sound"},
+              {uis.review, Box{right - 2.5 * h, topRow, h, h}, "uis.review"},
+              {uis.homeButton, home, "uis.homeButton"},
+              {uis.leftButton, home, "uis.leftButton"},
+              {uis.playButton, play, "uis.playButton"},
+              {uis.rightButton, play, "uis.rightButton"},
+              {layout.maps.map, Box{320, 320, expected.sw, 400}, "maps.map"},
+              {layout.tiles.map, Box{320, 320, 31 * mineCell, 43 * mineCell}, "tiles.map"}}) {
             expectBox(seen, box, what);
         }
-        EXPECT_NEAR(layout.maps.tile.cell.width, expected.stripCell.width, 1e-9);
-        EXPECT_EQ(layout.maps.tile.cell.height, expected.stripCell.height);
-        EXPECT_EQ(layout.tiles.tile.cell, (Size{expected.mineCell, expected.mineCell}));
+        EXPECT_NEAR(layout.maps.tile.cell.width, 0.2 * expected.sw, 1e-9);
+        EXPECT_EQ(layout.maps.tile.cell.height, 400);
+        EXPECT_EQ(layout.tiles.tile.cell, (Size{mineCell, mineCell}));
     }
 }
 
