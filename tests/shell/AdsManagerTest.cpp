@@ -2,6 +2,8 @@
 
 #include "Fixture.h"
 
+#include <set>
+
 namespace {
 
 using namespace shell;
@@ -63,6 +65,20 @@ TEST_F(AdsTest, TheFirstInterstitialComesAfterTheSeventhBattle) {
     play->ad(AdEvent::failed);
     play->ad(AdEvent::closed);
     EXPECT_EQ(reports, Strings(7, "change"));
+}
+
+TEST_F(AdsTest, EachInterstitialRestartsTheCountdownAtAnyOfFourToSeven) {
+    start(true);
+    std::set<int> restarts;
+    for (int shown = 0; shown < 60; ++shown) {
+        user().resetAdsCount(0);
+        request(Status::full);
+        restarts.insert(user().games().adsCount);
+        play->ad(AdEvent::closed);
+        play->run(100ms);
+    }
+    EXPECT_EQ(reports, Strings(60, "change"));
+    EXPECT_EQ(restarts, (std::set{4, 5, 6, 7}));
 }
 
 TEST_F(AdsTest, WithNothingLoadedARequestEndsAtOnceAndTheCountStays) {

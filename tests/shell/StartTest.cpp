@@ -100,6 +100,24 @@ TEST(SceneShell, GivesFramesOnlyWhileReadyAndSystemEventsOnlyOnAndroid) {
     }
 }
 
+TEST(SceneShell, MakesItsManagerOnceAndRunsEveryPhaseAgainOnEachVisit) {
+    std::string notes;
+    int made = 0;
+    support::Play play("game");
+    addScene("probe", std::make_unique<Scenes::SceneShell>([&](Group) {
+                 ++made;
+                 return std::make_unique<Recorder>(notes);
+             }));
+    for (int visit = 1; visit <= 2; ++visit) {
+        play.dispatch([] { gotoScene("probe", Effect::fade, 200ms); });
+        play.run(300ms, 100ms);
+        play.dispatch([] { gotoScene("Scenes.Logo"); });
+        play.run(300ms, 100ms);
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(notes, "start ready frame frame hide end start ready frame frame hide end ");
+}
+
 TEST(SceneShell, AnUnhandledErrorGoesToAnalyticsOnlyFromTheFirstBattleOn) {
     support::Play play("game", {}, {{"optionfile.json", R"({"consent":"not"})"}});
     const auto reportsOfAnError = [&] {
