@@ -41,7 +41,10 @@ xdotool mouseup 1
 # Twice as high: the picture keeps its size between black bars, and the mouse still hits what it points at.
 find_window && xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1136 880
 await "the bars" is_black 0 0 1136 118
-await "an item's use after the resize" click_until 848 664 gamefile.json '"item1":0'
+# The freezing zone may have frozen both mobs of the first level by now, which ends the battle; Play's place, free
+# ground in a battle, then starts the next one, whose item is used instead.
+use_an_item_after_the_resize() { saved gamefile.json '"item1":0' || { click 848 664 && click 1046 670 && false; }; }
+await "an item's use after the resize" use_an_item_after_the_resize
 close_window
 [[ ! -s $scratch/log ]] || fail "the game logged: $(<"$scratch/log")"
 
