@@ -219,7 +219,11 @@ std::error_code JsonStore::writeCommitRecord(const std::vector<Replacement>& uni
 
 std::error_code JsonStore::clearCommitRecord() {
     const Place record{folder, std::string(commitRecord)};
-    if (kindOf(record) != EntryKind::folder || !removeEntry(record, true)) {
+    if (kindOf(record) != EntryKind::folder) {
+        return {};
+    }
+    // An empty folder simply goes; one that holds anything is moved aside whole.
+    if (const std::error_code holdsSomething = removeEntry(record, true); !holdsSomething) {
         return {};
     }
     const std::optional<std::string> name = freeCopyName(record);
