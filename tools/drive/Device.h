@@ -4,6 +4,7 @@
 #include "backend/JsonStore.h"
 #include "backend/LocalAds.h"
 #include "backend/ResourceFolder.h"
+#include "drive/DocumentsLock.h"
 #include "platform/Host.h"
 
 #include <functional>
@@ -68,6 +69,7 @@ private:
     backend::ResourceFolder& resources;
     WallClock clock;
     Report record;
+    DocumentsLock lock; ///< Taken before the store opens, since the store finishes an interrupted save at once.
     backend::JsonStore store;
     std::vector<std::string> soundKeys;
     int reservedChannels = 0;
