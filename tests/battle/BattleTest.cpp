@@ -4,6 +4,7 @@
 #include "support/Play.h"
 
 #include <gmock/gmock.h>
+#include <ranges>
 
 namespace {
 
@@ -244,18 +245,24 @@ TEST(Battle, NoControlTakesATapUnderThePauseBoardAndEachWorksOnceItIsAnswered) {
         return state(hasPad);
     };
 
+    // Long enough into the pause for the buttons to have taken taps, had they stayed.
     battle.pause();
+    battle.run(1000ms);
     battle.takeEvents();
     const auto paused = state(false);
     for (const Control& control : controls) {
         EXPECT_EQ(use(control), paused) << control.name;
     }
-    battle.run(1000ms);
-    EXPECT_EQ(state(false), paused);
 
+    // The buttons come back with the play; the three item buttons take taps a second later.
     battle.tapSprite("yes");
-    battle.runToPlay();
+    battle.runToSprite("pause");
+    battle.takeEvents();
     const auto playing = state(false);
+    for (const Control& control : controls | std::views::take(3)) {
+        EXPECT_EQ(use(control), playing) << control.name << " takes a tap as it comes back";
+    }
+    battle.run(1000ms);
     for (const Control& control : controls) {
         EXPECT_NE(use(control), playing) << control.name << " does nothing even in play";
     }
