@@ -179,7 +179,8 @@ TEST(Keys, NoControlTakesATapWhileTheHubIsPausedAndEachWorksOnceItResumes) {
     hub.run(600ms);
     // Whatever a tap could change: the screen, the saved state, and the texts, boards' and errors' among them.
     const auto state = [&] {
-        return std::tuple{hub.scene(), hub.saved("gamefile.json"), hub.saved("fruitfile.json"), hub.look().texts()};
+        return std::tuple{hub.scene(), hub.saved("gamefile.json"), hub.saved("fruitfile.json"),
+                          hub.saved("missionfile.json"), hub.look().texts()};
     };
     struct Control {
         std::string_view name;
