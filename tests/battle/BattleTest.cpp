@@ -4,7 +4,7 @@
 #include "support/Play.h"
 
 #include <gmock/gmock.h>
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -223,11 +223,11 @@ TEST(Battle, NoControlTakesATapUnderThePauseBoardAndEachWorksOnceItIsAnswered) {
         Point at;
         bool isHeld = false; ///< Pressed and moved, as a steering finger is, before it is lifted.
     };
-    const Control controls[]{{"item1", placeOf("item1")},
-                             {"item2", placeOf("item2")},
-                             {"item3", placeOf("item3")},
-                             {"pad", Battle::thumb, true},
-                             {"pause", placeOf("pause")}};
+    const std::array<Control, 5> controls{{{"item1", placeOf("item1")},
+                                           {"item2", placeOf("item2")},
+                                           {"item3", placeOf("item3")},
+                                           {"pad", Battle::thumb, true},
+                                           {"pause", placeOf("pause")}}};
     // Whatever a control changes: the stocks, the pad, the board, and the sounds that go with them.
     const auto state = [&](bool hasPad) {
         return std::tuple{battle.saved("gamefile.json"), hasPad, battle.isBoardUp(), battle.takeSounds()};
@@ -259,7 +259,7 @@ TEST(Battle, NoControlTakesATapUnderThePauseBoardAndEachWorksOnceItIsAnswered) {
     battle.runToSprite("pause");
     battle.takeEvents();
     const auto playing = state(false);
-    for (const Control& control : controls | std::views::take(3)) {
+    for (const Control& control : std::span(controls).first(3)) {
         EXPECT_EQ(use(control), playing) << control.name << " takes a tap as it comes back";
     }
     battle.run(1000ms);

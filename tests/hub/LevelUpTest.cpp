@@ -187,7 +187,7 @@ TEST(Keys, NoControlTakesATapWhileTheHubIsPausedAndEachWorksOnceItResumes) {
         std::function<void()> tap;
         Strings refusal; ///< What a tap while paused still plays.
     };
-    const Control controls[]{
+    const std::array<Control, 7> controls{{
         {"sell", [&] { hub.sell(1); }, {}},
         {"coins for a video", [&] { hub.tapCoinPlus(); }, {}},
         // A purchase outside "doing" is refused out loud, with the coin error.
@@ -197,7 +197,7 @@ TEST(Keys, NoControlTakesATapWhileTheHubIsPausedAndEachWorksOnceItResumes) {
         {"home", [&] { hub.tap(meta().uis.homeButton.centre()); }, {}},
         // The guide points at Play, and a press that counts moves it on.
         {"play", [&] { hub.tap(meta().uis.playButton.centre()); }, {}},
-    };
+    }};
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
         hub.key("q");
@@ -226,7 +226,8 @@ TEST(Keys, NoControlTakesATapWhileTheHubIsPausedAndEachWorksOnceItResumes) {
 }
 
 TEST(Keys, APauseLeavesTheGuidesArrowWhereItStands) {
-    const Progress steps[]{{.level = 2, .stock = 1, .tutorial = 2}, {.level = 3, .coin = 200, .tutorial = 3}};
+    const std::array<Progress, 2> steps{
+        {{.level = 2, .stock = 1, .tutorial = 2}, {.level = 3, .coin = 200, .tutorial = 3}}};
     for (const Progress& step : steps) {
         SCOPED_TRACE(step.level);
         HubPlay hub(step);
