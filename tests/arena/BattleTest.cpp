@@ -254,6 +254,49 @@ TEST(ArenaSteering, AFingerOnThePauseFacePausesAndSteersNothing) {
     }
 }
 
+TEST(ArenaSteering, NeitherThePauseFaceNorTheGroundTakesATapUnderThePauseBoard) {
+    for (const Steer steer : {Steer::touch, Steer::pad, Steer::drag}) {
+        SCOPED_TRACE(static_cast<int>(steer));
+        Battle battle(steer);
+        battle.startPlaying();
+        const Point face = meta().uis.option.centre();
+        const Point aside = thumb + Point{60, -60};
+        // A press on the face, and a drag on the ground that is lifted.
+        const auto useControls = [&] {
+            battle.tap(face);
+            battle.down(thumb);
+            battle.move(aside);
+            battle.run(100ms);
+            const bool hasPad = battle.look().picture("Res/Units/controller.png").has_value();
+            battle.up(aside);
+            return hasPad;
+        };
+        // The board stays drawn below the screen once it has slid out.
+        const auto isPaused = [&] {
+            const auto title = battle.look().picture("Res/GameUIs/pause.png");
+            return title && meta().pos.frame.contains(title->at());
+        };
+
+        battle.pause();
+        battle.takeEvents();
+        EXPECT_FALSE(useControls());
+        EXPECT_THAT(battle.takeSounds(), testing::IsEmpty());
+        battle.tapSprite("text");
+        battle.run(600ms);
+        ASSERT_FALSE(isPaused());
+        EXPECT_EQ(battle.riderMoves(200ms), Point{}) << "a drag made under the board steers once it has gone";
+
+        // In play the same touches steer, and the face pauses again.
+        battle.down(thumb);
+        battle.move(aside);
+        EXPECT_NE(battle.riderMoves(200ms), Point{});
+        battle.up(aside);
+        battle.tap(face);
+        battle.run(600ms);
+        EXPECT_TRUE(isPaused());
+    }
+}
+
 TEST(ArenaSteering, AFingerDownBeforePlayGetsItsPadWhenPlayBegins) {
     // Measured by the playfield, the pad is smaller on a tablet.
     std::vector<double> shares;

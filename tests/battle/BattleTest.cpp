@@ -4,6 +4,7 @@
 #include "support/Play.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 namespace {
 
@@ -211,6 +212,84 @@ TEST(Battle, APauseStopsTheClockAndLeavingKeepsNothingAliveAndRefundsNothing) {
     EXPECT_EQ(battle.savedFruit(), 0);
     EXPECT_EQ(battle.saved("gamefile.json")["item3"], Value(3));
     EXPECT_EQ(battle.saved("gamefile.json")["adsCount"], Value(4));
+}
+
+TEST(Battle, NoControlTakesATapUnderThePauseBoardAndEachWorksOnceItIsAnswered) {
+    Battle battle({}, {{"gamefile.json", R"({"item1": 1, "item2": 1, "item3": 1})"}});
+    battle.runToPlay();
+    const auto placeOf = [&](std::string_view sequence) { return battle.look().sprite(sequence).value().at(); };
+    struct Control {
+        std::string_view name;
+        Point at;
+        bool isHeld = false; ///< Pressed and moved, as a steering finger is, before it is lifted.
+    };
+    const std::array<Control, 5> controls{{{"item1", placeOf("item1")},
+                                           {"item2", placeOf("item2")},
+                                           {"item3", placeOf("item3")},
+                                           {"pad", Battle::thumb, true},
+                                           {"pause", placeOf("pause")}}};
+    // Whatever a control changes: the stocks, the pad, the board, and the sounds that go with them.
+    const auto state = [&](bool hasPad) {
+        return std::tuple{battle.saved("gamefile.json"), hasPad, battle.isBoardUp(), battle.takeSounds()};
+    };
+    const auto use = [&](const Control& control) {
+        const Point end = control.isHeld ? control.at + Point{0, 50} : control.at;
+        battle.takeEvents();
+        battle.down(control.at);
+        if (control.isHeld) {
+            battle.move(end);
+            battle.run(100ms);
+        }
+        const bool hasPad = battle.look().sprite("dpad").has_value();
+        battle.up(end);
+        return state(hasPad);
+    };
+
+    // Long enough into the pause for the buttons to have taken taps, had they stayed.
+    battle.pause();
+    battle.run(1000ms);
+    battle.takeEvents();
+    const auto paused = state(false);
+    for (const Control& control : controls) {
+        EXPECT_EQ(use(control), paused) << control.name;
+    }
+
+    // The buttons come back with the play; the three item buttons take taps a second later.
+    battle.tapSprite("yes");
+    battle.runToSprite("pause");
+    battle.takeEvents();
+    const auto playing = state(false);
+    for (const Control& control : std::span(controls).first(3)) {
+        EXPECT_EQ(use(control), playing) << control.name << " takes a tap as it comes back";
+    }
+    battle.run(1000ms);
+    for (const Control& control : controls) {
+        EXPECT_NE(use(control), playing) << control.name << " does nothing even in play";
+    }
+}
+
+TEST(Battle, NothingSteersBeforePlayAndAFingerHeldThroughTheIntroNeverGetsThePad) {
+    Battle battle;
+    const Point start = battle.heroInArena();
+    battle.down(Battle::thumb);
+    battle.move(Battle::thumb + Point{0, 50});
+    battle.run(500ms);
+    EXPECT_FALSE(battle.look().sprite("dpad"));
+
+    battle.runToSprite("pause");
+    for (const Point to : {Point{0, 60}, {60, 0}, {0, -60}}) {
+        battle.move(Battle::thumb + to);
+        battle.run(100ms);
+        EXPECT_FALSE(battle.look().sprite("dpad")) << "play began after the finger came down";
+    }
+    EXPECT_EQ(battle.heroInArena(), start);
+    battle.up(Battle::thumb);
+
+    battle.down(Battle::thumb);
+    battle.move(Battle::thumb + Point{0, 50});
+    battle.run(100ms);
+    EXPECT_TRUE(battle.look().sprite("dpad"));
+    EXPECT_NE(battle.heroInArena(), start) << "a finger that comes down in play steers";
 }
 
 TEST(Battle, OneInFourGoesBackToALevelAlreadyReached) {

@@ -173,8 +173,61 @@ TEST(Keys, PauseAndResumeTheHubOnlyWhileItShows) {
     EXPECT_TRUE(hub.look().objects.empty());
 }
 
+TEST(Keys, NoControlTakesATapWhileTheHubIsPausedAndEachWorksOnceItResumes) {
+    HubPlay hub({.stock = 2, .tutorial = 1});
+    hub.enter();
+    hub.run(600ms);
+    // Whatever a tap could change: the screen, the saved state, and the texts, boards' and errors' among them.
+    const auto state = [&] {
+        return std::tuple{hub.scene(), hub.saved("gamefile.json"), hub.saved("fruitfile.json"),
+                          hub.saved("missionfile.json"), hub.look().texts()};
+    };
+    struct Control {
+        std::string_view name;
+        std::function<void()> tap;
+        Strings refusal; ///< What a tap while paused still plays.
+    };
+    const std::array<Control, 7> controls{{
+        {"sell", [&] { hub.sell(1); }, {}},
+        {"coins for a video", [&] { hub.tapCoinPlus(); }, {}},
+        // A purchase outside "doing" is refused out loud, with the coin error.
+        {"item 1", [&] { hub.buy(1); }, {"error1"}},
+        {"item 2", [&] { hub.buy(2); }, {"error1"}},
+        {"item 3", [&] { hub.buy(3); }, {"error1"}},
+        {"home", [&] { hub.tap(meta().uis.homeButton.centre()); }, {}},
+        // The guide points at Play, and a press that counts moves it on.
+        {"play", [&] { hub.tap(meta().uis.playButton.centre()); }, {}},
+    }};
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        hub.key("q");
+        const auto before = state();
+        hub.takeEvents();
+        control.tap();
+        EXPECT_EQ(hub.takeSounds(), control.refusal);
+        hub.run(1100ms);
+        EXPECT_EQ(state(), before);
+
+        hub.key("a");
+        hub.run(600ms);
+        control.tap();
+        hub.run(1100ms);
+        EXPECT_NE(state(), before) << "the control does nothing even in play";
+        if (hub.shows(script("buytext"))) {
+            hub.tapSprite("no");
+            hub.run(600ms);
+        } else if (hub.scene() == "Scenes.Home") {
+            hub.enter();
+            hub.run(600ms);
+        }
+    }
+    EXPECT_EQ(hub.scene(), "Scenes.Game");
+    EXPECT_EQ(hub.game("tutorial"), 2);
+}
+
 TEST(Keys, APauseLeavesTheGuidesArrowWhereItStands) {
-    const Progress steps[]{{.level = 2, .stock = 1, .tutorial = 2}, {.level = 3, .coin = 200, .tutorial = 3}};
+    const std::array<Progress, 2> steps{
+        {{.level = 2, .stock = 1, .tutorial = 2}, {.level = 3, .coin = 200, .tutorial = 3}}};
     for (const Progress& step : steps) {
         SCOPED_TRACE(step.level);
         HubPlay hub(step);
