@@ -161,11 +161,21 @@ TEST(OptionBoard, StoresAndReportsASliderWhenTheFingerLeavesIt) {
         EXPECT_EQ(json(reports[0])["value"].number(), value);
     }
 
-    play.start();
-    play.run(600ms);
-    play.press("option");
-    EXPECT_THAT(play.look().texts(), IsSupersetOf({"1.5 sec", "0.3 sec"}));
-    EXPECT_NEAR(play.look().sprite("dpad").value().box.width, 1.2 * padWidth, 0.01);
+    // Opened again, in this run and in the next, it shows what was stored, and the pad that faded at its close.
+    for (const bool isNextRun : {false, true}) {
+        SCOPED_TRACE(isNextRun);
+        play.press("close");
+        if (isNextRun) {
+            play.start();
+            play.run(600ms);
+        }
+        play.press("option");
+        EXPECT_THAT(play.look().texts(), IsSupersetOf({"1.5 sec", "0.3 sec"}));
+        const auto pad = play.look().sprite("dpad");
+        ASSERT_TRUE(pad);
+        EXPECT_EQ(pad->alpha, 1);
+        EXPECT_NEAR(pad->box.width, 1.2 * padWidth, 0.01);
+    }
     // The pad fades out well before the board has gone.
     play.tapSprite("close");
     play.run(150ms);

@@ -51,20 +51,24 @@ TEST_F(Shop, FadesTheTilesBeyondItsWindow) {
 }
 
 TEST_F(Shop, TheBuyButtonSwellsAndSettles) {
-    visit.tap(slot(2));
-    const double restHeight = visit.look().sprite("big").value().box.height;
-    double least = 1e9;
-    double most = 0;
-    for (int frame = 0; frame < 72; ++frame) {
-        visit.run(platform::framePeriod);
-        const drive::Seen button = visit.look().sprite("big").value();
-        least = std::min(least, button.box.width);
-        most = std::max(most, button.box.width);
-        if (frame < 23) {
-            EXPECT_NEAR(button.box.height, restHeight, 1e-6) << "it swells in height only after 400 ms";
+    // The button offered again, part of the way through a swell, swells from the start and only once.
+    for (const int place : {2, 3}) {
+        SCOPED_TRACE(place);
+        visit.tap(slot(place));
+        const double restHeight = visit.look().sprite("big").value().box.height;
+        double least = 1e9;
+        double most = 0;
+        for (int frame = 0; frame < 72; ++frame) {
+            visit.run(platform::framePeriod);
+            const drive::Seen button = visit.look().sprite("big").value();
+            least = std::min(least, button.box.width);
+            most = std::max(most, button.box.width);
+            if (frame < 23) {
+                EXPECT_NEAR(button.box.height, restHeight, 1e-6) << "it swells in height only after 400 ms";
+            }
         }
+        EXPECT_NEAR(most / least, 1.3, 0.01);
     }
-    EXPECT_NEAR(most / least, 1.3, 0.01);
 }
 
 TEST_F(Shop, SellsForExactlyThePriceAndReportsItOnce) {

@@ -209,22 +209,32 @@ TEST(StageStrip, DrawsTheMobsTheBaseAndTheInfoBoardToTheLayoutOnEitherScreen) {
 
 TEST(StageStrip, TakesNoTouchInTheHalfSecondBeforePlay) {
     Visit visit(R"("stage": 5)");
-    visit.tap(Visit::rightButton);
-    visit.runToScene("Scenes.Stage", 6s);
-    // The strip's first focus sound comes as the wait begins.
-    ASSERT_TRUE(visit.runUntil([&] { return std::ranges::count(visit.takeSounds(), "stageTile1") > 0; }, 3s));
-    visit.run(300ms);
-    // A finger put down in the wait and moved on after it moves nothing either.
-    visit.drag({320, 200}, {-tileWidth / 2, 0});
-    visit.run(400ms);
-    visit.move({320 - tileWidth, 200});
-    visit.run(100ms);
-    visit.up({320 - tileWidth, 200});
-    visit.run(600ms);
-    expectFocusOn(visit, 5);
+    // Every visit waits afresh, and so does the one after a visit that has waited.
+    for (int visits = 1; visits <= 2; ++visits) {
+        SCOPED_TRACE(visits);
+        if (visits > 1) {
+            visit.tap(Visit::leftButton);
+            visit.settleIn("Scenes.Shop");
+            visit.tap(Visit::leftButton);
+            visit.settleIn("Scenes.Home");
+        }
+        visit.tap(Visit::rightButton);
+        visit.runToScene("Scenes.Stage", 6s);
+        // The strip's first focus sound comes as the wait begins.
+        ASSERT_TRUE(visit.runUntil([&] { return std::ranges::count(visit.takeSounds(), "stageTile1") > 0; }, 3s));
+        visit.run(300ms);
+        // A finger put down in the wait and moved on after it moves nothing either.
+        visit.drag({320, 200}, {-tileWidth / 2, 0});
+        visit.run(400ms);
+        visit.move({320 - tileWidth, 200});
+        visit.run(100ms);
+        visit.up({320 - tileWidth, 200});
+        visit.run(600ms);
+        expectFocusOn(visit, 5);
 
-    swipe(visit, -1);
-    expectFocusOn(visit, 6);
+        swipe(visit, -1);
+        expectFocusOn(visit, 6);
+    }
 }
 
 /// Back from the shop by way of the title.
@@ -234,6 +244,26 @@ void comeBack(Visit& visit) {
     visit.tap(Visit::leftButton);
     visit.settleIn("Scenes.Home");
     visit.open("Scenes.Stage");
+}
+
+TEST(OptionMenu, OpensAtTheFirstTapOnTheNextScreenWhereverItWasLeftOpen) {
+    Visit visit;
+    const Point option = shell::meta().uis.option.centre();
+    visit.open("Scenes.Stage");
+    visit.tap(option);
+    visit.run(600ms);
+    ASSERT_TRUE(visit.look().sprite("sound"));
+    // Left open on the stage screen and then in the shop, it is folded on the screen after each.
+    for (const char* next : {"Scenes.Shop", "Scenes.Stage"}) {
+        SCOPED_TRACE(next);
+        visit.tap(Visit::leftButton);
+        visit.settleIn(next == std::string("Scenes.Shop") ? next : "Scenes.Home");
+        visit.open(next);
+        EXPECT_FALSE(visit.look().sprite("sound"));
+        visit.tap(option);
+        visit.run(600ms);
+        EXPECT_TRUE(visit.look().sprite("sound"));
+    }
 }
 
 TEST(StageStrip, ASecondVisitShowsTheStripAfresh) {

@@ -67,6 +67,29 @@ TEST(PotionGate, EveryEndOfTheVideoOpensOneScene) {
     }
 }
 
+TEST(PotionGate, AVideoPaysForOneBattleAndNotForTheNextOneClosedEarly) {
+    Gate play;
+    play.takeShownScenes();
+    play.tap(yes);
+    play.run(1s);
+    play.ad(AdEvent::reward);
+    play.ad(AdEvent::closed);
+    play.run(1s);
+    EXPECT_THAT(play.takeShownScenes(), ElementsAre("Scenes.Game"));
+    // That battle ends without an interstitial, since the video has put the countdown back.
+    play.dispatch([] { adsManager().setStatus(Data::AdsManager0::Status::endGame); });
+    play.run(1s);
+    EXPECT_THAT(play.takeShownScenes(), ElementsAre("Scenes.Home"));
+
+    play.dispatch([] { potionBoard().playGame(); });
+    play.run(500ms);
+    play.tap(yes);
+    play.run(1s);
+    play.ad(AdEvent::closed);
+    play.run(1s);
+    EXPECT_THAT(play.takeShownScenes(), ElementsAre("Scenes.Home"));
+}
+
 TEST(PotionGate, VideoClosedEarlyOnTheTitleShowsTheTitleAnew) {
     const char* dressed = R"({"potion": {"count": 0}, "user": {"item": {"hat": 1, "cloak": 1, "broom": 1}}})";
     support::Play play("stages", {}, {{support::WidgetBench::recordFile, dressed}});
@@ -210,6 +233,26 @@ TEST(PotionGate, CounterLettersAreFourFifthsOfItsBox) {
         EXPECT_NEAR(count.box.height / support::resources().lineHeight({}), 0.8 * shell::meta().uis.potion.height, 0.01)
             << size.width;
     }
+}
+
+/// Input opens only once the board has slid in, at every showing.
+TEST(PotionGate, EveryShowingTakesNoPressWhileItSlidesIn) {
+    Gate play;
+    play.tap(no);
+    play.run(500ms);
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        play.dispatch([] { potionBoard().playGame(); });
+        play.run(100ms);
+        play.takeEvents();
+        play.tap(no);
+        EXPECT_THAT(play.takeSounds(), ElementsAre("warning1"));
+        play.run(500ms);
+        play.tap(no);
+        play.run(500ms);
+    }
+    EXPECT_THAT(play.screen.told, ElementsAre(Status::potion, Status::doing, Status::potion, Status::doing,
+                                              Status::potion, Status::doing));
 }
 
 /// A second showing starts with nothing pressed, whatever the first was left with.
