@@ -111,6 +111,10 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     return std::nullopt;
 }
 
+bool JsonStore::fits(const Value& value) const {
+    return toJson(value).size() <= largestFile;
+}
+
 Reading JsonStore::readCarefully(const Place& file) const {
     // A fault of the disk or of the system's resources may pass in a moment; one of access does not, but costs
     // no more than these few tries.

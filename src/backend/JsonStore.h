@@ -31,6 +31,7 @@ public:
     JsonStore(std::filesystem::path folder, platform::Log& log, Durability durability = Durability::synced);
 
     std::optional<platform::Value> load(const std::string& file, Shape shape) override;
+    bool fits(const platform::Value& value) const override;
 
 protected:
     void saveAll(const Files& files) override;

@@ -39,6 +39,8 @@ public:
     /// Replaces the file whole or not at all, at once or when the open change ends. A failure is logged, and the
     /// game goes on; what failed is written again with the next save.
     void save(const std::string& file, const Value& value);
+    /// Whether a file of this value could be saved and read back.
+    virtual bool fits(const Value& value) const = 0;
 
 protected:
     using Files = std::vector<std::pair<std::string, Value>>;
