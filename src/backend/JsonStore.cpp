@@ -62,11 +62,13 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     using Kind = Reading::Kind;
     // A folder that is not there holds nothing, and a name that leads nowhere neither; a save then finds out
     // whether it can be written.
-    if (const std::error_code fault = folder->fault(); fault == std::errc::no_such_file_or_directory) {
+    const std::error_code folderFault = folder->fault();
+    if (folderFault == std::errc::no_such_file_or_directory) {
         return std::nullopt;
-    } else if (fault) {
+    }
+    if (folderFault) {
         stop(fmt::format("cannot read {}: the documents folder cannot be opened: {}", (folderPath / file).string(),
-                         fault.message()));
+                         folderFault.message()));
     }
     std::error_code unreachable;
     const std::optional<Place> target = resolve(folder, file, false, &unreachable);

@@ -11,15 +11,6 @@ using backend::Step;
 using shell::user;
 namespace fs = std::filesystem;
 
-/// Every file of a folder, by name, with its bytes.
-support::Files everything(const fs::path& folder) {
-    support::Files files;
-    for (const auto& file : fs::directory_iterator(folder)) {
-        files[file.path().filename()] = backend::readWhole(file).value_or("");
-    }
-    return files;
-}
-
 std::unique_ptr<drive::Harness> started(const fs::path& documents) {
     auto game = std::make_unique<drive::Harness>(support::programOf(shell::initDataManager), drive::DeviceTraits{},
                                                  support::resources(), documents);
