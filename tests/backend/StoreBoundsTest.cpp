@@ -95,15 +95,27 @@ TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
         const char* what;
         Step step;
         int error;
+        bool isFolderGone = false; ///< The folder of a linked file of the unit.
     };
+    const fs::path linked = sibling.path() / "linked";
     for (const Fault& fault : {Fault{"the first rename is refused", Step::rename, EACCES},
-                               Fault{"the record cannot be read", Step::read, EIO}}) {
+                               Fault{"the record cannot be read", Step::read, EIO},
+                               Fault{"a linked file's folder is gone", Step::saved, 0, true}}) {
         SCOPED_TRACE(fault.what);
         clear();
+        fs::remove_all(linked);
+        if (fault.isFolderGone) {
+            fs::create_directory(linked);
+            fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        }
         savePair(store, 1, 1);
         killAtRename(folder.path(), log(), 2);
+        if (fault.isFolderGone) {
+            fs::rename(linked, sibling.path() / "away");
+            replaceWhole(linked, "", Durability::cached);
+        }
         const support::Strings recorded = snapshot(folder.path());
-        ASSERT_EQ(others().size(), 3);
+        ASSERT_EQ(others().size(), fault.isFolderGone ? 2 : 3);
         lines.clear();
 
         failAlways(fault.step, fault.error);
@@ -113,6 +125,10 @@ TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
         EXPECT_EQ(snapshot(folder.path()), recorded);
         EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("finished"))));
 
+        if (fault.isFolderGone) {
+            fs::remove(linked);
+            fs::rename(sibling.path() / "away", linked);
+        }
         const JsonStore restarted(folder.path(), log());
         EXPECT_EQ(bytesOf("a.json"), "[2]");
         EXPECT_EQ(bytesOf("b.json"), "[2]");

@@ -95,6 +95,10 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StoreTest, ASaveLargerThanWhatIsReadBackIsRefusedAndTheOldFileKept) {
+    // The largest that is read back is written.
+    const Value largest = Value::Array{std::string(JsonStore::largestFile - 4, 'x')};
+    store.save("file.json", largest);
+    EXPECT_EQ(JsonStore(folder.path(), log()).load("file.json", Shape::array), largest);
     store.save("file.json", json("[1]"));
     const Value large = Value::Array{std::string(JsonStore::largestFile, 'x')};
     store.save("file.json", large);
