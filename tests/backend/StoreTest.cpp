@@ -263,6 +263,12 @@ TEST_F(StoreTest, WritesThroughASymbolicLink) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "file.json"));
     EXPECT_EQ(readWhole(target), "[2]");
     EXPECT_EQ(store.load("file.json", Shape::array), json("[2]"));
+
+    // A folder that the link leads to is made by the first save.
+    fs::create_symlink(elsewhere.path() / "later/other.json", folder.path() / "other.json");
+    EXPECT_EQ(JsonStore(folder.path(), log()).load("other.json", Shape::array), std::nullopt);
+    store.save("other.json", json("[3]"));
+    EXPECT_EQ(readWhole(elsewhere.path() / "later/other.json"), "[3]");
 }
 
 TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNeverBlocksASave) {
