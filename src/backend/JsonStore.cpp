@@ -132,7 +132,6 @@ Reading JsonStore::readCarefully(const Place& file) const {
 
 void JsonStore::stop(const std::string& line) {
     isStopped = true;
-    log.write(line);
     throw platform::ResourceError(line);
 }
 

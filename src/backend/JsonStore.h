@@ -54,7 +54,7 @@ private:
 
     /// Reads a file, and tries again a few times when it exists and cannot be read.
     Reading readCarefully(const Place& file) const;
-    /// Refuses to go on: nothing is saved from now on, and the line goes to the log and up to the program.
+    /// Refuses to go on: nothing is saved from now on, and the line goes up to the program, which ends with it.
     [[noreturn]] void stop(const std::string& line);
     /// Writes all the files or leaves them as they were. False when the unit has not been wholly written.
     bool writeUnit(const Files& files);
