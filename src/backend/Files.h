@@ -3,12 +3,10 @@
 #include "backend/Folder.h"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace backend {
 
