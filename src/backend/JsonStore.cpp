@@ -76,6 +76,9 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
         stop(fmt::format("cannot read {}: the folder that it leads to cannot be opened: {}",
                          (folderPath / file).string(), unreachable.message()));
     }
+    if (target) {
+        reached.insert(file);
+    }
     // A link to one of the store's own names would have it read or set aside its own files.
     const bool isOwn = target && target->name != file && isOwnName(target->name);
     const Reading reading = !target ? Reading{Kind::absent} : isOwn ? Reading{Kind::irregular} : readCarefully(*target);
@@ -172,7 +175,8 @@ JsonStore::Placing JsonStore::writablePlace(const std::string& file) {
         unreadable.erase(file);
     }
     std::error_code unreachable;
-    std::optional<Place> target = resolve(folder, file, true, &unreachable);
+    // Only a folder that was never there is made, such as one that a link leads into before its first save.
+    std::optional<Place> target = resolve(folder, file, !reached.contains(file), &unreachable);
     if (!target && unreachable) {
         // Its folder may come back, as a mount or a synced folder does; till then the unit waits whole.
         logFailure(file, unreachable);
@@ -190,6 +194,7 @@ JsonStore::Placing JsonStore::writablePlace(const std::string& file) {
         leftAlone.insert(file);
         return {Kind::leftAlone};
     }
+    reached.insert(file);
     return {Kind::placed, std::move(target)};
 }
 std::optional<std::string> JsonStore::freeCopyName(const Place& target) const {

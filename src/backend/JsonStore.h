@@ -91,7 +91,10 @@ private:
     std::vector<Place> leftOver;      ///< Temporary files of a unit that failed, which a later record no longer names.
     std::set<std::string> unreadable; ///< Files that are still in place, and must not be overwritten.
     std::set<std::string> leftAlone;  ///< Files that are not regular, and are neither read nor written.
-    bool isStopped = false;           ///< After a refusal, nothing is saved.
+    /// Files whose folder was there when they were read. Should a linked one's folder go, its unit waits for it to
+    /// come back: a new empty folder in its place would part the file from the rest of the player's.
+    std::set<std::string> reached;
+    bool isStopped = false; ///< After a refusal, nothing is saved.
 };
 
 } // namespace backend

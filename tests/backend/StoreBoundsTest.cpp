@@ -139,29 +139,37 @@ TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
 
 TEST_F(StoreTest, AUnitWithALinkedFileWhoseFolderIsBrieflyGoneIsHeldWhole) {
     const fs::path linked = sibling.path() / "linked";
-    put("a.json", "[1]");
-    replaceWhole(linked / "b.save", "[1]", Durability::cached);
-    fs::create_symlink(linked / "b.save", folder.path() / "b.json");
-    {
-        JsonStore running(folder.path(), log());
-        ASSERT_EQ(running.load("b.json", Shape::array), json("[1]"));
-        // Moved away, and something else stands in its place for a moment.
-        fs::rename(linked, sibling.path() / "away");
-        replaceWhole(linked, "", Durability::cached);
-        savePair(running, 2, 2);
-        EXPECT_EQ(bytesOf("a.json"), "[1]");
-        EXPECT_EQ(JsonStore(folder.path(), log()).load("a.json", Shape::array), json("[1]"));
+    // Moved away and nothing in its place, as a folder being synced or a mount gone leaves it; or a file there.
+    for (const bool isReplaced : {false, true}) {
+        SCOPED_TRACE(isReplaced ? "replaced" : "moved away");
+        clear();
+        fs::remove_all(linked);
+        put("a.json", "[1]");
+        replaceWhole(linked / "b.save", "[1]", Durability::cached);
+        fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        {
+            JsonStore running(folder.path(), log());
+            ASSERT_EQ(running.load("b.json", Shape::array), json("[1]"));
+            fs::rename(linked, sibling.path() / "away");
+            if (isReplaced) {
+                replaceWhole(linked, "", Durability::cached);
+            }
+            savePair(running, 2, 2);
+            EXPECT_EQ(bytesOf("a.json"), "[1]");
+            EXPECT_FALSE(fs::is_directory(linked)) << "a new folder would part the file from the player's others";
+            EXPECT_EQ(JsonStore(folder.path(), log()).load("a.json", Shape::array), json("[1]"));
 
-        fs::remove(linked);
-        fs::rename(sibling.path() / "away", linked);
-        running.save("a.json", Value::Array{3});
+            fs::remove(linked);
+            fs::rename(sibling.path() / "away", linked);
+            running.save("a.json", Value::Array{3});
+            EXPECT_EQ(bytesOf("a.json"), "[3]");
+            EXPECT_EQ(bytesOf("b.json"), "[2]");
+        }
+        const JsonStore restarted(folder.path(), log());
         EXPECT_EQ(bytesOf("a.json"), "[3]");
         EXPECT_EQ(bytesOf("b.json"), "[2]");
+        EXPECT_EQ(snapshot(linked), support::Strings{"b.save 1 [2]"});
     }
-    const JsonStore restarted(folder.path(), log());
-    EXPECT_EQ(bytesOf("a.json"), "[3]");
-    EXPECT_EQ(bytesOf("b.json"), "[2]");
-    EXPECT_EQ(snapshot(linked), support::Strings{"b.save 1 [2]"});
 }
 
 TEST_F(StoreTest, RemovesAndReplacesNothingButItsOwnFiles) {
