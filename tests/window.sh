@@ -77,3 +77,21 @@ reach_a_battle
 close_window
 [[ $(grep -c '' "$scratch/log") == 1 && $(<"$scratch/log") == "no audio device"* ]] ||
     fail "without an audio device the game logged: $(<"$scratch/log")"
+
+# A saved file that cannot be read ends either program with one line before anything is saved, and stays as it is.
+for program in quorvane quorvane-stages; do
+    documents=$scratch/unreadable-$program
+    file=$documents/gamefile.json
+    [[ $program == quorvane ]] || file=$documents/stagefile.json
+    mkdir "$documents" && echo '{"coin":77}' >"$file" && chmod 0 "$file"
+    # Root reads every file unless it gives that power up.
+    unable=()
+    ((EUID != 0)) || { chown 4321 "$file" && unable=(setpriv --bounding-set=-dac_override,-dac_read_search); }
+    status=0
+    SDL_AUDIODRIVER=dummy timeout 120 "${unable[@]}" "$bin/$program" --documents "$documents" 2>"$scratch/log" ||
+        status=$?
+    ((status != 0 && status != 124)) || fail "$program ended with status $status on a saved file that it cannot read"
+    [[ $(grep -c '' "$scratch/log") == 1 && $(<"$scratch/log") == "$program: cannot read $file: Permission denied"* ]] ||
+        fail "$program said: $(<"$scratch/log")"
+    [[ $(ls "$documents") == "${file##*/}" && $(<"$file") == '{"coin":77}' ]] || fail "$program touched $documents"
+done

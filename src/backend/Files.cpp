@@ -6,10 +6,8 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <stdexcept>
@@ -45,16 +43,6 @@ std::error_code writeAll(int descriptor, std::string_view content, Durability du
 std::string temporaryName(const std::string& target) {
     static std::atomic<unsigned> written{0};
     return fmt::format("{}.{}-{}.tmp", target, ::getpid(), ++written);
-}
-
-/// Where a symbolic link points, or nothing when the entry is not one.
-std::optional<std::string> linkContent(int folder, const std::string& name) {
-    std::array<char, PATH_MAX> content{};
-    const ssize_t length = ::readlinkat(folder, name.c_str(), content.data(), content.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= content.size()) {
-        return std::nullopt;
-    }
-    return std::string(content.data(), length);
 }
 
 /// Gives a new file the mode and owner of the one that it replaces.
@@ -96,86 +84,6 @@ std::optional<std::string> readWhole(const fs::path& file) {
     return count == 0 ? std::optional(std::move(content)) : std::nullopt;
 }
 
-Folder::Folder(fs::path path) : where(std::move(path)) {
-    handle = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    openFault = handle < 0 ? lastError() : std::error_code();
-}
-
-Folder::~Folder() {
-    if (handle >= 0) {
-        ::close(handle);
-    }
-}
-
-std::vector<std::string> Folder::names() const {
-    std::vector<std::string> found;
-    const int copy = handle < 0 ? -1 : ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
-    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!listing) {
-        if (copy >= 0) {
-            ::close(copy);
-        }
-        return found;
-    }
-    // The copy shares its position with the handle, which an earlier listing may have moved.
-    ::rewinddir(listing);
-    while (const dirent* entry = ::readdir(listing)) {
-        if (const std::string_view name = entry->d_name; name != "." && name != "..") {
-            found.emplace_back(name);
-        }
-    }
-    ::closedir(listing);
-    return found;
-}
-
-bool isBareName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
-}
-
-std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make) {
-    if (!isBareName(name)) {
-        return std::nullopt;
-    }
-    std::optional<std::string> next = linkContent(folder->descriptor(), name);
-    if (!next) {
-        return Place{folder, name};
-    }
-    // A loop of links is given up after as many steps as the system itself takes; its end is then a link, which
-    // is neither read nor written.
-    constexpr int longestChain = 40;
-    fs::path current = folder->path() / name;
-    for (int step = 0; step < longestChain && next; ++step) {
-        const fs::path content = *next;
-        current = content.is_absolute() ? content : current.parent_path() / content;
-        next = linkContent(AT_FDCWD, current.string());
-    }
-    const std::string targetName = current.filename().string();
-    if (!isBareName(targetName)) {
-        return std::nullopt;
-    }
-    if (make) {
-        std::error_code ignored;
-        fs::create_directories(current.parent_path(), ignored);
-    }
-    auto targetFolder = std::make_shared<const Folder>(current.parent_path());
-    if (targetFolder->fault()) {
-        return std::nullopt;
-    }
-    return Place{std::move(targetFolder), targetName};
-}
-
-EntryKind kindOf(const Place& place) {
-    struct stat found {};
-    if (::fstatat(place.folder->descriptor(), place.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-        return errno == ENOENT ? EntryKind::absent : EntryKind::failed;
-    }
-    if (S_ISREG(found.st_mode)) {
-        return EntryKind::regular;
-    }
-    return S_ISLNK(found.st_mode) ? EntryKind::link : S_ISDIR(found.st_mode) ? EntryKind::folder : EntryKind::other;
-}
-
 Reading readRegular(const Place& file, std::size_t limit) {
     using Kind = Reading::Kind;
     // Looked at before it is opened, since opening a device or a pipe may block or have effects of its own.
@@ -183,7 +91,7 @@ Reading readRegular(const Place& file, std::size_t limit) {
     case EntryKind::absent:
         return {Kind::absent};
     case EntryKind::failed:
-        return {Kind::failed};
+        return {Kind::failed, {}, lastError()};
     case EntryKind::link:
     case EntryKind::folder:
     case EntryKind::other:
@@ -191,10 +99,18 @@ Reading readRegular(const Place& file, std::size_t limit) {
     case EntryKind::regular:
         break;
     }
+    if (const std::error_code refused = faultPoint(Step::open)) {
+        return {Kind::failed, {}, refused};
+    }
     const int descriptor = ::openat(file.folder->descriptor(), file.name.c_str(),
                                     O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (descriptor < 0) {
-        return {errno == ENOENT ? Kind::absent : errno == ELOOP ? Kind::irregular : Kind::failed};
+        const std::error_code error = lastError();
+        return {error == std::errc::no_such_file_or_directory       ? Kind::absent
+                : error == std::errc::too_many_symbolic_link_levels ? Kind::irregular
+                                                                    : Kind::failed,
+                {},
+                error};
     }
     Reading reading{Kind::content};
     struct stat found {};
@@ -205,12 +121,17 @@ Reading readRegular(const Place& file, std::size_t limit) {
     }
     std::array<char, 16384> buffer{};
     while (reading.kind == Kind::content) {
+        if (const std::error_code refused = faultPoint(Step::read)) {
+            reading = {Kind::failed, {}, refused};
+            break;
+        }
         const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
         if (count == 0) {
             break;
         }
         if (count < 0 && errno != EINTR) {
             reading.kind = Kind::failed;
+            reading.fault = lastError();
         } else if (count > 0) {
             reading.content.append(buffer.data(), count);
             // The file may have grown since it was looked at.
@@ -224,28 +145,6 @@ Reading readRegular(const Place& file, std::size_t limit) {
     return reading;
 }
 
-std::optional<std::string_view> temporaryFor(std::string_view name) {
-    constexpr std::string_view ending = ".tmp";
-    if (!name.ends_with(ending)) {
-        return std::nullopt;
-    }
-    name.remove_suffix(ending.size());
-    const std::size_t dot = name.rfind('.');
-    const std::size_t dash = name.rfind('-');
-    const auto isNumber = [](std::string_view digits) {
-        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot ||
-        !isNumber(name.substr(dot + 1, dash - dot - 1)) || !isNumber(name.substr(dash + 1))) {
-        return std::nullopt;
-    }
-    return name.substr(0, dot);
-}
-
-bool isTemporaryName(std::string_view name, std::string_view target) {
-    return temporaryFor(name) == target;
-}
-
 std::error_code writeBeside(const Place& target, std::string_view content, Durability durability,
                             std::string& temporary) {
     temporary = temporaryName(target.name);
@@ -253,8 +152,17 @@ std::error_code writeBeside(const Place& target, std::string_view content, Durab
         return refused;
     }
     const int folder = target.folder->descriptor();
-    const int descriptor =
-        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    // Whatever stands at a name, a folder or a pipe as much as a file, is passed over for the next.
+    constexpr int namesTried = 100;
+    int descriptor = -1;
+    for (int tried = 1;; ++tried) {
+        descriptor = ::openat(folder, temporary.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (descriptor >= 0 || errno != EEXIST || tried == namesTried) {
+            break;
+        }
+        temporary = temporaryName(target.name);
+    }
     if (descriptor < 0) {
         return lastError();
     }

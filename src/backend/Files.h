@@ -1,12 +1,12 @@
 #pragma once
 
+#include "backend/Folder.h"
+
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace backend {
 
@@ -15,68 +15,20 @@ enum class Durability { synced, cached };
 
 std::optional<std::string> readWhole(const std::filesystem::path& file);
 
-/// An open folder. Names are looked up in it, whatever later becomes of its path.
-class Folder {
-public:
-    /// A folder that cannot be opened gives a handle on which every call fails.
-    explicit Folder(std::filesystem::path path);
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder();
-
-    int descriptor() const { return handle; }
-    const std::filesystem::path& path() const { return where; }
-    /// Why it could not be opened, or nothing.
-    std::error_code fault() const { return openFault; }
-    /// The names that it holds, "." and ".." aside.
-    std::vector<std::string> names() const;
-
-private:
-    std::filesystem::path where;
-    int handle = -1;
-    std::error_code openFault;
-};
-
-/// A name in a folder: one entry, never a path.
-struct Place {
-    std::shared_ptr<const Folder> folder;
-    std::string name;
-
-    /// Another name in the same folder.
-    Place beside(std::string other) const { return {folder, std::move(other)}; }
-    std::filesystem::path path() const { return folder->path() / name; }
-};
-
-/// A name of one entry: not empty, without '/', and neither "." nor "..".
-bool isBareName(std::string_view name);
-
-/// Where the content of a name in a folder lives: the end of its chain of symbolic links, which may not exist
-/// yet. This is the one way that leads out of a folder. Nothing for a name that is not bare, a chain that ends in
-/// a name that is not, or a folder at its end that cannot be opened; `make` makes that folder when it is missing.
-std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make = false);
-
-/// What an entry is, without following a link.
-enum class EntryKind { absent, regular, link, folder, other, failed };
-EntryKind kindOf(const Place& place);
-
 /// What a careful read of a file found. It never blocks, and reads no more than it was allowed.
 struct Reading {
     enum class Kind { absent, content, irregular, tooLarge, failed };
 
     Kind kind = Kind::absent;
-    std::string content; ///< For `content`.
+    std::string content;   ///< For `content`.
+    std::error_code fault; ///< For `failed`: why the file could not be opened or read.
 };
 
 /// Reads a regular file of at most `limit` bytes. A link counts as irregular: resolve it first.
 Reading readRegular(const Place& file, std::size_t limit);
 
-/// The name of a file that this process writes before renaming it to `target`: "<target>.<pid>-<n>.tmp".
-bool isTemporaryName(std::string_view name, std::string_view target);
-/// The name that a temporary file of this form is for, or nothing when the name is of another form.
-std::optional<std::string_view> temporaryFor(std::string_view name);
-
-/// Writes `content` to a new file beside `target`, under a name of its own. A target that exists gives it its mode
-/// and, where the process may, its owner.
+/// Writes `content` to a new file beside `target`, under a name of its own that nothing else stands at. A target
+/// that exists gives it its mode and, where the process may, its owner.
 std::error_code writeBeside(const Place& target, std::string_view content, Durability durability,
                             std::string& temporary);
 /// Renames within one folder, over whatever stands at `to` (a link there is replaced, not followed).
@@ -92,8 +44,9 @@ void syncFolder(const Folder& folder, Durability durability);
 /// old or its new content at every moment. Makes the folder when it is missing.
 std::error_code replaceWhole(const std::filesystem::path& file, std::string_view content, Durability durability);
 
-/// Where a test can end the process: before each step that changes what a folder holds, and once a save is over.
-enum class Step { write, rename, remove, saved };
+/// Where a test can end the process or make a call fail: before a saved file is opened and each read of it, before
+/// each step that changes what a folder holds, and once a save is over.
+enum class Step { open, read, write, rename, remove, saved };
 /// May return an errno, which the step that follows then fails with without being tried; 0 lets it run.
 using FaultPoint = int (*)(Step step);
 void setFaultPoint(FaultPoint point);

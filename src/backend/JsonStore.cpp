@@ -1,9 +1,17 @@
 #include "backend/JsonStore.h"
 
 #include "backend/Json.h"
+#include "platform/ResourceError.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace backend {
 
@@ -12,29 +20,30 @@ using platform::Value;
 
 namespace {
 
-/// Syncs each folder that holds one of the places once.
-void syncFolders(const std::vector<const Place*>& places, Durability durability) {
-    std::set<const Folder*> folders;
-    for (const Place* place : places) {
-        if (folders.insert(place->folder.get()).second) {
-            syncFolder(*place->folder, durability);
-        }
-    }
-}
-
-/// A name that this store gives its own entries, which is never a saved file: the record, a temporary file, a copy.
-bool isOwnName(std::string_view name) {
-    const std::size_t copy = name.rfind(".bad");
-    const std::string_view age = copy == std::string_view::npos ? "" : name.substr(copy + 4);
-    const bool isCopy =
-        copy != std::string_view::npos &&
-        (age.empty() || (age.size() > 1 && age[0] == '.' &&
-                         std::ranges::all_of(age.substr(1), [](char c) { return c >= '0' && c <= '9'; })));
-    return name == JsonStore::commitRecord || temporaryFor(name) || isCopy;
-}
-
 bool isStray(EntryKind kind) {
     return kind == EntryKind::link || kind == EntryKind::folder || kind == EntryKind::other;
+}
+
+/// A user's name, or their number when the system has no name for it.
+std::string userName(uid_t user) {
+    constexpr std::size_t room = 4096;
+    std::array<char, room> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    return ::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found
+               ? std::string(found->pw_name)
+               : fmt::format("user {}", user);
+}
+
+/// Why a file cannot be read, and, when it is not this program's to read, whose it is.
+std::string readFault(const Place& file, const std::error_code& error) {
+    struct stat found {};
+    if ((error == std::errc::permission_denied || error == std::errc::operation_not_permitted) &&
+        ::fstatat(file.folder->descriptor(), file.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
+        return fmt::format("{} (it belongs to {}, and this program runs as {})", error.message(),
+                           userName(found.st_uid), userName(::geteuid()));
+    }
+    return error.message();
 }
 
 } // namespace
@@ -53,11 +62,26 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     using Kind = Reading::Kind;
     // A folder that is not there holds nothing, and a name that leads nowhere neither; a save then finds out
     // whether it can be written.
-    if (folder->descriptor() < 0) {
+    const std::error_code folderFault = folder->fault();
+    if (folderFault == std::errc::no_such_file_or_directory) {
         return std::nullopt;
     }
-    const std::optional<Place> target = resolve(folder, file);
-    const Reading reading = target ? readRegular(*target, largestFile) : Reading{Kind::absent};
+    if (folderFault) {
+        stop(fmt::format("cannot read {}: the documents folder cannot be opened: {}", (folderPath / file).string(),
+                         folderFault.message()));
+    }
+    std::error_code unreachable;
+    const std::optional<Place> target = resolve(folder, file, false, &unreachable);
+    if (unreachable && unreachable != std::errc::no_such_file_or_directory) {
+        stop(fmt::format("cannot read {}: the folder that it leads to cannot be opened: {}",
+                         (folderPath / file).string(), unreachable.message()));
+    }
+    if (target) {
+        reached.insert(file);
+    }
+    // A link to one of the store's own names would have it read or set aside its own files.
+    const bool isOwn = target && target->name != file && isOwnName(target->name);
+    const Reading reading = !target ? Reading{Kind::absent} : isOwn ? Reading{Kind::irregular} : readCarefully(*target);
     switch (reading.kind) {
     case Kind::absent:
         return std::nullopt;
@@ -65,20 +89,21 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
         log.write(fmt::format("{} is not a regular file, and is left alone", (folderPath / file).string()));
         leftAlone.insert(file);
         return std::nullopt;
+    case Kind::failed:
+        stop(fmt::format("cannot read {}: {}; it is left as it is, and nothing is saved", (folderPath / file).string(),
+                         readFault(*target, reading.fault)));
     case Kind::tooLarge:
         if (!setAside(file, fmt::format("larger than {} bytes", largestFile))) {
             unreadable.insert(file);
         }
         return std::nullopt;
-    case Kind::failed:
     case Kind::content:
         break;
     }
 
     // Only the fields that the bad bytes stood in are lost: they no longer read as what the game looks for.
     const std::optional<std::string> mended = mendedUtf8(reading.content);
-    std::optional<Value> value =
-        reading.kind == Kind::content ? parseJson(mended.value_or(reading.content)) : std::nullopt;
+    std::optional<Value> value = parseJson(mended.value_or(reading.content));
     if (value && (shape == Shape::array ? value->isArray() : value->isRecord())) {
         if (mended && !keepCopy(file, reading.content)) {
             unreadable.insert(file);
@@ -91,7 +116,32 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     return std::nullopt;
 }
 
+bool JsonStore::fits(const Value& value) const {
+    return toJson(value).size() <= largestFile;
+}
+
+Reading JsonStore::readCarefully(const Place& file) const {
+    // A fault of the disk or of the system's resources may pass in a moment; one of access does not, but costs
+    // no more than these few tries.
+    constexpr int tries = 3;
+    constexpr std::chrono::milliseconds pause{20};
+    Reading reading = readRegular(file, largestFile);
+    for (int tried = 1; tried < tries && reading.kind == Reading::Kind::failed; ++tried) {
+        std::this_thread::sleep_for(pause);
+        reading = readRegular(file, largestFile);
+    }
+    return reading;
+}
+
+void JsonStore::stop(const std::string& line) {
+    isStopped = true;
+    throw platform::ResourceError(line);
+}
+
 void JsonStore::saveAll(const Files& files) {
+    if (isStopped) {
+        return;
+    }
     if (folder->fault() == std::errc::no_such_file_or_directory) {
         std::error_code ignored;
         fs::create_directories(folderPath, ignored);
@@ -113,227 +163,40 @@ void JsonStore::saveAll(const Files& files) {
     faultPoint(Step::saved);
 }
 
-bool JsonStore::writeUnit(const Files& files) {
-    std::optional<std::vector<Replacement>> unit = prepareUnit(files);
-    if (!unit) {
-        return false;
-    }
-    const auto abandon = [&](std::size_t written, std::string_view file, const std::error_code& error) {
-        for (std::size_t index = 0; index < written; ++index) {
-            removeEntry((*unit)[index].target.beside((*unit)[index].temporary));
-        }
-        logFailure(file, error);
-        return false;
-    };
-    for (std::size_t index = 0; index < unit->size(); ++index) {
-        Replacement& replacement = (*unit)[index];
-        if (const std::error_code error =
-                writeBeside(replacement.target, replacement.content, durability, replacement.temporary)) {
-            return abandon(index, replacement.file, error);
-        }
-    }
-    if (unit->size() > 1) {
-        syncFolders(targetsOf(*unit), durability);
-        if (const std::error_code error = writeCommitRecord(*unit)) {
-            return abandon(unit->size(), commitRecord, error);
-        }
-    }
-    return renameUnit(*unit);
-}
-
-std::optional<std::vector<JsonStore::Replacement>> JsonStore::prepareUnit(const Files& files) {
-    std::vector<Replacement> unit;
-    for (const auto& [file, value] : files) {
-        if (std::optional<Place> target = writablePlace(file)) {
-            unit.push_back({file, std::move(*target), toJson(value), {}});
-            if (unit.back().content.size() > largestFile) {
-                log.write(fmt::format("cannot save {}: its {} bytes are more than the {} that are read back, and "
-                                      "the saved files are kept as they were",
-                                      (folderPath / file).string(), unit.back().content.size(), largestFile));
-                return std::nullopt;
-            }
-        }
-    }
-    return unit;
-}
-
-std::vector<const Place*> JsonStore::targetsOf(const std::vector<Replacement>& unit) {
-    std::vector<const Place*> targets;
-    targets.reserve(unit.size());
-    for (const Replacement& replacement : unit) {
-        targets.push_back(&replacement.target);
-    }
-    return targets;
-}
-
-bool JsonStore::renameUnit(const std::vector<Replacement>& unit) {
-    bool isWhole = true;
-    for (const Replacement& replacement : unit) {
-        const Place temporary = replacement.target.beside(replacement.temporary);
-        if (const std::error_code error = renameOver(temporary, replacement.target.name)) {
-            logFailure(replacement.file, error);
-            isWhole = false;
-            // The record still names it; the next unit's record replaces that one, and then it can go.
-            if (unit.size() > 1) {
-                leftOver.push_back(temporary);
-            } else {
-                removeEntry(temporary);
-            }
-        }
-    }
-    syncFolders(targetsOf(unit), durability);
-    if (!isWhole) {
-        return false;
-    }
-    // A record of a failed unit is gone too once a later unit has gone through, even one of a single file.
-    if (unit.size() > 1 || !leftOver.empty()) {
-        removeEntry({folder, std::string(commitRecord)});
-    }
-    for (const Place& temporary : std::exchange(leftOver, {})) {
-        removeEntry(temporary);
-    }
-    return true;
-}
-
-std::error_code JsonStore::writeCommitRecord(const std::vector<Replacement>& unit) {
-    Value::Array renames;
-    for (const Replacement& replacement : unit) {
-        renames.emplace_back(Value::Record{{"file", replacement.file}, {"temporary", replacement.temporary}});
-    }
-    const Place record{folder, std::string(commitRecord)};
-    if (const std::error_code error = clearCommitRecord()) {
-        return error;
-    }
-    // Made anew and renamed over whatever stands there, so that nothing there is ever opened or followed.
-    std::string temporary;
-    std::error_code error = writeBeside(record, toJson(renames), durability, temporary);
-    if (!error) {
-        error = renameOver(record.beside(temporary), record.name);
-        if (error) {
-            removeEntry(record.beside(temporary));
-        }
-    }
-    syncFolder(*folder, durability);
-    return error;
-}
-
-std::error_code JsonStore::clearCommitRecord() {
-    const Place record{folder, std::string(commitRecord)};
-    if (kindOf(record) != EntryKind::folder) {
-        return {};
-    }
-    // An empty folder simply goes; one that holds anything is moved aside whole.
-    if (const std::error_code holdsSomething = removeEntry(record, true); !holdsSomething) {
-        return {};
-    }
-    const std::optional<std::string> name = freeCopyName(record);
-    const std::error_code error = name ? renameUnder(record, *name) : std::make_error_code(std::errc::file_exists);
-    log.write(error ? fmt::format("{} is in the way of saving, and cannot be moved: {}", record.path().string(),
-                                  error.message())
-                    : fmt::format("{} is in the way of saving, and is kept as {}", record.path().string(), *name));
-    return error;
-}
-
-void JsonStore::finishUnit() {
-    const Place record{folder, std::string(commitRecord)};
-    const Reading reading = readRegular(record, largestFile);
-    if (reading.kind == Reading::Kind::content || reading.kind == Reading::Kind::tooLarge) {
-        if (const auto renames = recordedRenames(reading.content)) {
-            for (const auto& [temporary, target] : *renames) {
-                if (kindOf(temporary) == EntryKind::regular) {
-                    if (const std::error_code error = renameOver(temporary, target.name)) {
-                        logFailure(target.name, error);
-                    }
-                }
-            }
-            std::vector<const Place*> targets;
-            for (const auto& [temporary, target] : *renames) {
-                targets.push_back(&target);
-            }
-            syncFolders(targets, durability);
-            log.write(fmt::format("finished the save that {} records", record.path().string()));
-        } else {
-            log.write(
-                fmt::format("{} is damaged, and is dropped: nothing that it names is renamed", record.path().string()));
-        }
-        removeEntry(record);
-    }
-    removeTemporaries();
-}
-
-std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(std::string_view record) const {
-    const std::optional<Value> entries = parseJson(record);
-    if (!entries || !entries->isArray()) {
-        return std::nullopt;
-    }
-    std::vector<std::pair<Place, Place>> renames;
-    for (const Value& entry : entries->items()) {
-        // Records of older versions named the file "target".
-        const std::string file = entry["file"].text().value_or(entry["target"].text().value_or(""));
-        const std::string temporary = entry["temporary"].text().value_or("");
-        if (isOwnName(file)) {
-            return std::nullopt;
-        }
-        const std::optional<Place> target = resolve(folder, file);
-        // One that is gone was renamed before the kill.
-        if (!target || !isTemporaryName(temporary, target->name) ||
-            !std::set{EntryKind::regular, EntryKind::absent}.contains(kindOf(target->beside(temporary)))) {
-            return std::nullopt;
-        }
-        renames.emplace_back(target->beside(temporary), *target);
-    }
-    return renames;
-}
-
-void JsonStore::removeTemporaries() {
-    const auto removeEach = [](const Place& within, const auto& isLeft) {
-        for (const std::string& name : within.folder->names()) {
-            if (isLeft(name) && kindOf(within.beside(name)) == EntryKind::regular) {
-                removeEntry(within.beside(name));
-            }
-        }
-    };
-    removeEach({folder, {}}, [](const std::string& name) { return temporaryFor(name).has_value(); });
-    for (const std::string& name : folder->names()) {
-        // The store's own names are never followed, whatever stands there.
-        if (isOwnName(name) || kindOf({folder, name}) != EntryKind::link) {
-            continue;
-        }
-        // Beside the target of a link, only what this store writes there: the file's temporaries and its copies'.
-        if (const std::optional<Place> target = resolve(folder, name)) {
-            const std::string copy = target->name + ".bad";
-            removeEach(*target, [&](const std::string& beside) {
-                return isTemporaryName(beside, target->name) || isTemporaryName(beside, copy);
-            });
-        }
-    }
-}
-
-std::optional<Place> JsonStore::writablePlace(const std::string& file) {
+JsonStore::Placing JsonStore::writablePlace(const std::string& file) {
+    using Kind = Placing::Kind;
     if (leftAlone.contains(file)) {
-        return std::nullopt;
+        return {Kind::leftAlone};
     }
     if (unreadable.contains(file)) {
         if (!setAside(file, "unreadable")) {
-            return std::nullopt;
+            return {Kind::leftAlone};
         }
         unreadable.erase(file);
     }
-    std::optional<Place> target = resolve(folder, file, true);
+    std::error_code unreachable;
+    // Only a folder that was never there is made, such as one that a link leads into before its first save.
+    std::optional<Place> target = resolve(folder, file, !reached.contains(file), &unreachable);
+    if (!target && unreachable) {
+        // Its folder may come back, as a mount or a synced folder does; till then the unit waits whole.
+        logFailure(file, unreachable);
+        return {Kind::unreachable};
+    }
     if (!target) {
         log.write(fmt::format("cannot save {}: it leads to no folder that can be written, and is left alone",
                               (folderPath / file).string()));
-    } else if (const EntryKind kind = kindOf(*target); isStray(kind)) {
+    } else if (isStray(kindOf(*target)) || (target->name != file && isOwnName(target->name))) {
         log.write(
             fmt::format("cannot save {}: it is not a regular file, and is left alone", (folderPath / file).string()));
         target.reset();
     }
     if (!target) {
         leftAlone.insert(file);
+        return {Kind::leftAlone};
     }
-    return target;
+    reached.insert(file);
+    return {Kind::placed, std::move(target)};
 }
-
 std::optional<std::string> JsonStore::freeCopyName(const Place& target) const {
     const auto copy = [&](int age) { return target.name + (age == 0 ? ".bad" : fmt::format(".bad.{}", age)); };
     // Something other than a file at a copy's name is passed over, and the copies take the next names instead.

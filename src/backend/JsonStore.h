@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Files.h"
+#include "backend/SaveNames.h"
 #include "platform/System.h"
 #include "platform/TableStore.h"
 
@@ -12,20 +13,25 @@ namespace backend {
 /// temporary file, then a commit record that names them, then the renames, then the record is removed. A start
 /// that finds a record finishes its renames. A unit that fails at any step is held, and written again whole with
 /// the next one. Every entry is reached by its bare name through one open handle of the folder, and only a saved
-/// file that is a symbolic link leads out of it, to its target.
+/// file that is a symbolic link leads out of it, to its target. Only its own files are ever removed or replaced.
+///
+/// A saved file or a record that exists and cannot be read is never taken for a damaged one: the store refuses
+/// to go on with a `ResourceError` that names it, and saves nothing from then on, so that the next start finds it
+/// as it was.
 class JsonStore final : public platform::TableStore {
 public:
     /// Far above any real record. Nothing larger is written, since it would not be read back.
     static constexpr std::size_t largestFile = std::size_t{1} << 20;
     /// Copies of unreadable files: the newest is ".bad", older ones ".bad.1" and on, and the oldest go.
     static constexpr int keptCopies = 5;
-    static constexpr std::string_view commitRecord = "saving.commit";
+    static constexpr std::string_view commitRecord = commitRecordName;
 
     /// Finishes a unit that a kill interrupted, and drops the temporary files of any other, before anything is
-    /// read. The process must be the folder's only user.
+    /// read. The process must be the folder's only user. Throws `ResourceError` when the unit cannot be finished.
     JsonStore(std::filesystem::path folder, platform::Log& log, Durability durability = Durability::synced);
 
     std::optional<platform::Value> load(const std::string& file, Shape shape) override;
+    bool fits(const platform::Value& value) const override;
 
 protected:
     void saveAll(const Files& files) override;
@@ -38,6 +44,18 @@ private:
         std::string temporary;
     };
 
+    /// How a saved file can be written.
+    struct Placing {
+        enum class Kind { placed, leftAlone, unreachable };
+
+        Kind kind = Kind::placed;
+        std::optional<Place> target; ///< For `placed`.
+    };
+
+    /// Reads a file, and tries again a few times when it exists and cannot be read.
+    Reading readCarefully(const Place& file) const;
+    /// Refuses to go on: nothing is saved from now on, and the line goes up to the program, which ends with it.
+    [[noreturn]] void stop(const std::string& line);
     /// Writes all the files or leaves them as they were. False when the unit has not been wholly written.
     bool writeUnit(const Files& files);
     /// The files to write, with their places and contents; nothing when the unit cannot be written at all.
@@ -50,7 +68,8 @@ private:
     std::error_code clearCommitRecord();
     void finishUnit();
     /// The renames that a record asks for, when it names only what this store could have written.
-    std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record) const;
+    /// Stops when one of them cannot be looked at.
+    std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record);
     /// Removes the temporary files that no unit names any longer, here and beside the targets of links.
     void removeTemporaries();
     /// Moves an unreadable file out of the way of the next save. Returns false when it has to stay.
@@ -60,8 +79,8 @@ private:
     /// Moves the older copies of a file up by one, dropping the oldest. Returns the name for the newest, or
     /// nothing when a copy is in the way.
     std::optional<std::string> freeCopyName(const Place& target) const;
-    /// Where a file is saved, or nothing when it must not be written.
-    std::optional<Place> writablePlace(const std::string& file);
+    /// Where a file is saved, whether it must not be written, or whether it cannot be reached for now.
+    Placing writablePlace(const std::string& file);
     void logFailure(std::string_view file, const std::error_code& error);
 
     std::filesystem::path folderPath;
@@ -72,6 +91,10 @@ private:
     std::vector<Place> leftOver;      ///< Temporary files of a unit that failed, which a later record no longer names.
     std::set<std::string> unreadable; ///< Files that are still in place, and must not be overwritten.
     std::set<std::string> leftAlone;  ///< Files that are not regular, and are neither read nor written.
+    /// Files whose folder was there when they were read. Should a linked one's folder go, its unit waits for it to
+    /// come back: a new empty folder in its place would part the file from the rest of the player's.
+    std::set<std::string> reached;
+    bool isStopped = false; ///< After a refusal, nothing is saved.
 };
 
 } // namespace backend

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// A resource is missing or faulty. Unlike other exceptions it ends the program, with its message as the
-/// last line, so the message names the resource.
+/// A resource is missing or faulty, or a saved file cannot be read. Unlike other exceptions it ends the program,
+/// with its message as the last line, so the message names the file.
 class ResourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

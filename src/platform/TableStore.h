@@ -33,12 +33,15 @@ public:
 
     virtual ~TableStore() = default;
 
-    /// Nothing when no file is stored. A file that is unreadable, of another shape, too large or not a regular
-    /// file counts as not stored; the bytes of the first three are kept under its name plus ".bad".
+    /// Nothing when no file is stored. A file that is not JSON, of another shape, too large or not a regular
+    /// file counts as not stored; the bytes of the first three are kept under its name plus ".bad". A file that
+    /// exists and cannot be read throws `ResourceError`, and nothing is saved after that.
     virtual std::optional<Value> load(const std::string& file, Shape shape) = 0;
     /// Replaces the file whole or not at all, at once or when the open change ends. A failure is logged, and the
     /// game goes on; what failed is written again with the next save.
     void save(const std::string& file, const Value& value);
+    /// Whether a file of this value could be saved and read back.
+    virtual bool fits(const Value& value) const = 0;
 
 protected:
     using Files = std::vector<std::pair<std::string, Value>>;

@@ -1,8 +1,6 @@
+#include "StoreFixture.h"
 #include "backend/AnalyticsFile.h"
 #include "backend/DesktopSystem.h"
-#include "backend/Json.h"
-#include "backend/JsonStore.h"
-#include "support/Play.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,80 +17,7 @@
 
 namespace {
 
-using namespace backend;
-using platform::Value;
-using support::json;
-using Shape = JsonStore::Shape;
-namespace fs = std::filesystem;
-
-class StoreTest : public testing::Test, private platform::Log {
-protected:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-    platform::Log& log() { return *this; }
-    std::optional<std::string> bytesOf(const char* file) const { return readWhole(folder.path() / file); }
-    void put(const char* file, const std::string& bytes) const {
-        replaceWhole(folder.path() / file, bytes, Durability::cached);
-    }
-    /// What the folder holds besides the saved files.
-    support::Strings others() const {
-        support::Strings names;
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            if (entry.path().extension() != ".json") {
-                names.push_back(entry.path().filename());
-            }
-        }
-        return names;
-    }
-
-    /// Takes away all that the folder holds, for the next case of a table.
-    void clear() const {
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            fs::remove_all(entry.path());
-        }
-    }
-    /// Saves two files as one unit.
-    static void savePair(JsonStore& into, int a, int b) {
-        const platform::TableStore::Change change(into);
-        into.save("a.json", Value::Array{a});
-        into.save("b.json", Value::Array{b});
-    }
-
-    drive::TemporaryFolder folder;
-    drive::TemporaryFolder sibling; ///< Outside the documents folder: nothing in it may change.
-    support::Strings lines;
-    JsonStore store{folder.path(), *this};
-};
-
-/// Each entry below a folder, with its kind and, for a file, its bytes. Links are not followed.
-support::Strings snapshot(const fs::path& root) {
-    support::Strings entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::file_status status = entry.symlink_status();
-        entries.push_back(fmt::format("{} {} {}", fs::relative(entry.path(), root).string(),
-                                      static_cast<int>(status.type()),
-                                      fs::is_regular_file(status) ? readWhole(entry.path()).value_or("?") : ""));
-    }
-    std::ranges::sort(entries);
-    return entries;
-}
-
-/// A character device like the one that gives endless zeros, which only root may make; false elsewhere.
-bool makeDevice(const fs::path& at) {
-    constexpr unsigned memoryDevices = 1;
-    constexpr unsigned zeros = 5;
-    return geteuid() == 0 && mknod(at.c_str(), S_IFCHR | 0666, makedev(memoryDevices, zeros)) == 0;
-}
-
-/// Makes the step that comes `after` more steps of a kind fail as the system would with `error`, once.
-void failOnce(Step step, int after, int error) {
-    static Step failing = Step::saved;
-    static int passing = 0;
-    static int refusal = 0;
-    failing = step;
-    passing = after;
-    refusal = error;
-    setFaultPoint([](Step reached) { return reached == failing && passing-- == 0 ? refusal : 0; });
-}
+using namespace storetest;
 
 TEST_F(StoreTest, KeepsEveryKindOfValueAndWritesWholeNumbersAsIntegers) {
     const std::string text = R"({"a":[1,-2,2.5,9007199254740993],"b":{"c":null,"d":true},"e":"한\"글"})";
@@ -170,6 +95,10 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomIsLoggedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(StoreTest, ASaveLargerThanWhatIsReadBackIsRefusedAndTheOldFileKept) {
+    // The largest that is read back is written.
+    const Value largest = Value::Array{std::string(JsonStore::largestFile - 4, 'x')};
+    store.save("file.json", largest);
+    EXPECT_EQ(JsonStore(folder.path(), log()).load("file.json", Shape::array), largest);
     store.save("file.json", json("[1]"));
     const Value large = Value::Array{std::string(JsonStore::largestFile, 'x')};
     store.save("file.json", large);
@@ -334,6 +263,12 @@ TEST_F(StoreTest, WritesThroughASymbolicLink) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "file.json"));
     EXPECT_EQ(readWhole(target), "[2]");
     EXPECT_EQ(store.load("file.json", Shape::array), json("[2]"));
+
+    // A folder that the link leads to is made by the first save.
+    fs::create_symlink(elsewhere.path() / "later/other.json", folder.path() / "other.json");
+    EXPECT_EQ(JsonStore(folder.path(), log()).load("other.json", Shape::array), std::nullopt);
+    store.save("other.json", json("[3]"));
+    EXPECT_EQ(readWhole(elsewhere.path() / "later/other.json"), "[3]");
 }
 
 TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNeverBlocksASave) {

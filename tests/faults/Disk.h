@@ -15,6 +15,15 @@ inline support::Files savedFiles(const std::filesystem::path& folder) {
     return files;
 }
 
+/// Every file of a folder, by name, with its bytes.
+inline support::Files everything(const std::filesystem::path& folder) {
+    support::Files files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        files[file.path().filename()] = backend::readWhole(file).value_or("");
+    }
+    return files;
+}
+
 /// From the logo over the consent board, if it shows, and any level-up, to a battle.
 inline bool reachesABattle(drive::Harness& game) {
     for (int second = 0; second < 60 && game.scene() != "Scenes.Game"; ++second) {

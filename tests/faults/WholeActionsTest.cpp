@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 constexpr int finished = 0;
 constexpr int killed = 3;
 
-/// Every file of a folder, by name, with its bytes.
-Files everything(const fs::path& folder) {
-    Files files;
-    for (const auto& file : fs::directory_iterator(folder)) {
-        files[file.path().filename()] = backend::readWhole(file).value_or("");
-    }
-    return files;
-}
-
 void restore(const fs::path& folder, const Files& files) {
     for (const auto& file : fs::directory_iterator(folder)) {
         fs::remove_all(file);

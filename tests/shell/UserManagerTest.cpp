@@ -1,5 +1,8 @@
 #include "Fixture.h"
 #include "backend/Json.h"
+#include "backend/JsonStore.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -171,6 +174,43 @@ TEST(UserManager, SumsCoinFlowsAndSendsThemNewestFirstWithoutZeroes) {
     play.start();
     EXPECT_EQ(play.saved("sendfile.json"), json("[]"));
     EXPECT_EQ(user().coin(), 1800);
+}
+
+/// Each file is under the limit as it is read, and would pass it as it is written back.
+TEST(UserManager, SavesTheGamesOwnFieldsWhateverAFileThatItReadGrowsToAsItIsWrittenBack) {
+    const std::size_t limit = backend::JsonStore::largestFile;
+    // Each byte that is not UTF-8 comes back as three; each "1e5" as "100000".
+    const std::string badBytes(limit / 2, '\xff');
+    std::string numbers = "1e5";
+    for (std::size_t count = 1; count < limit / 5; ++count) {
+        numbers += ",1e5";
+    }
+    const std::string filler(limit - 40, 'x');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"gamefile.json", R"({"coin":77,"kept":")" + badBytes + R"("})"},
+        {"gamefile.json", R"({"coin":77,"kept":[)" + numbers + "]}"},
+        // The fields that the game adds at the start come on top.
+        {"gamefile.json", R"({"kept":")" + filler + R"("})"},
+        {"gamefile.json", R"({"coin":77,"rate":{"kept":")" + badBytes + R"("}})"},
+        {"optionfile.json", R"({"sound":false,"kept":")" + badBytes + R"("})"},
+        {"fruitfile.json", "[0,0,0,5," + numbers + "]"},
+        {"versionfile.json", R"(["1.0.0",)" + numbers + "]"},
+    };
+    for (const auto& [file, content] : cases) {
+        SCOPED_TRACE(file + " " + content.substr(0, 30));
+        Play play(servicesOnly(), {}, {{file, content}});
+        user().addCoin(1, "fruit", "fruit1");
+        user().changeOption(Option::sound);
+        const bool hasCoins = content.starts_with(R"({"coin")");
+        EXPECT_EQ(play.saved("gamefile.json")["coin"], hasCoins ? 78 : 1001);
+        // The switch turns sound off, or on from the stored "false".
+        EXPECT_EQ(play.saved("optionfile.json")["sound"], file == "optionfile.json");
+        EXPECT_EQ(play.saved("fruitfile.json").items().at(3), file == "fruitfile.json" ? 5 : 0);
+        EXPECT_EQ(play.saved("versionfile.json").items().at(0), "1.0.0");
+        EXPECT_EQ(play.saved(file)["kept"], Value());
+        EXPECT_THAT(play.take("log"),
+                    testing::Contains(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("does not use"))));
+    }
 }
 
 TEST(SoundManager, FollowsTheOptionAndLogsAMissingKeyOnlyWhileOn) {

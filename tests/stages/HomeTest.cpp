@@ -1,4 +1,5 @@
 #include "Visit.h"
+#include "backend/JsonStore.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>
@@ -11,6 +12,14 @@ using support::Visit;
 using testing::Contains;
 
 constexpr const char* rateIsDue = R"("rate": {"status": "yet", "count": 0})";
+
+TEST(SecondTitle, SavesThePlayersRecordWhenTheFieldsThatItDoesNotUseGrowPastWhatCanBeSaved) {
+    // Each byte that is not UTF-8 comes back as three.
+    const std::string badBytes(backend::JsonStore::largestFile / 2, '\xff');
+    Visit visit(R"("coin": 350, "kept": ")" + badBytes + "\"");
+    EXPECT_EQ(visit.savedGame("coin"), 350);
+    EXPECT_EQ(visit.saved(support::stageFile)["game"]["kept"], Value());
+}
 
 TEST(SecondTitle, FliesInThePiecesOfThePlayersLanguageOneAfterAnother) {
     support::Play play("stages", {.language = "ko"});

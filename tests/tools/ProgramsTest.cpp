@@ -145,4 +145,26 @@ TEST(Programs, CheckEveryResourceBeforeTheyTouchASavedFile) {
     }
 }
 
+TEST(Programs, StopWithOneLineOnASavedFileThatTheyCannotReadAndLeaveItAsItIs) {
+    // Root reads every file unless it gives that power up; anyone else cannot read a file of mode 0.
+    const std::string asAUser = "unable() { file=$1 && shift && if [ \"$(id -u)\" = 0 ]; then chown 4321 \"$file\" "
+                                "&& setpriv --bounding-set=-dac_override,-dac_read_search \"$@\"; else \"$@\"; fi; }; ";
+    for (const auto& [app, file] : {std::pair{"game", "gamefile.json"}, {"stages", "stagefile.json"}}) {
+        const std::string kept = R"({"level":20,"coin":77})";
+        const std::string command = fmt::format(
+            "{0}mkdir saved && echo '{1}' >saved/{2} && chmod 0 saved/{2} && "
+            "unable saved/{2} quorvane-drive --app {3} --documents saved; status=$?; "
+            "[ \"$(ls saved)\" = {2} ] && [ \"$(cat saved/{2})\" = '{1}' ] || echo a saved file was touched; "
+            "exit $status",
+            asAUser, kept, file, app);
+        const support::Outcome outcome = runShell(command, "run 5200\nrun 60000\n");
+        EXPECT_NE(outcome.status, 0) << app;
+        EXPECT_EQ(outcome.output, "") << app;
+        EXPECT_THAT(Data::splitFields(outcome.errors, '\n'),
+                    testing::ElementsAre(testing::AllOf(testing::StartsWith("quorvane-drive: cannot read "),
+                                                        testing::HasSubstr(file), testing::HasSubstr("belongs to"))))
+            << app;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/Data/Profile.h"
 
+#include "shell/Data/Kept.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ void Profile::changeLang() {
 }
 
 void Profile::setOptions(std::string_view name, Value value) {
+    namedOptions.set(name, value);
     storedOptions.set(name, std::move(value));
     saveOptions();
 }
@@ -116,13 +118,19 @@ void Profile::loadOptions() {
     saveOptions();
 }
 
-void Profile::saveOptions() {
-    storedOptions.set("sound", settings.sound).set("controller", settings.controller).set("lang", settings.lang);
+Value Profile::optionsOver(Value stored) const {
+    stored.set("sound", settings.sound).set("controller", settings.controller).set("lang", settings.lang);
     if (settings.consent) {
-        storedOptions.set("consent", *settings.consent);
+        stored.set("consent", *settings.consent);
     } else {
-        storedOptions.erase("consent");
+        stored.erase("consent");
     }
+    return stored;
+}
+
+void Profile::saveOptions() {
+    storedOptions = keptWhileItFits(optionFile, optionsOver(std::move(storedOptions)),
+                                    [this] { return optionsOver(namedOptions); });
     host().store.save(optionFile, storedOptions);
 }
 
@@ -131,7 +139,7 @@ void Profile::loadVersion() {
     stored.resize(std::max<std::size_t>(stored.size(), 1));
     buildVersion = stored.front().text().value_or("1.0.0");
     stored.front() = buildVersion;
-    host().store.save(versionFile, stored);
+    host().store.save(versionFile, keptWhileItFits(versionFile, stored, [this] { return Value::Array{buildVersion}; }));
 }
 
 void Profile::saveSends() const {

@@ -70,11 +70,13 @@ public:
 private:
     void loadOptions();
     void saveOptions();
+    platform::Value optionsOver(platform::Value stored) const;
     void loadVersion();
     void saveSends() const;
 
     Options settings;
     platform::Value storedOptions; ///< As in the file, with the keys that `Options` does not know.
+    platform::Value namedOptions;  ///< The further options that a board has stored.
     std::string buildVersion;
     std::vector<ResourceFlow> sends;
 };

@@ -1,5 +1,6 @@
 #include "shell/Data/UserManager.h"
 
+#include "shell/Data/Kept.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -189,23 +190,38 @@ void UserManager::startMissions() {
     storedMissions.assign(goals.size(), Value());
 }
 
-void UserManager::saveGames() {
+Value UserManager::gamesOver(Value stored) const {
     for (const GameField& each : gameFields) {
-        storedGames.set(each.name, record.*each.field);
+        stored.set(each.name, record.*each.field);
     }
-    storedGames.set("rate", record.rate.writtenOver(storedGames["rate"]));
+    return stored.set("rate", record.rate.writtenOver(stored["rate"]));
+}
+
+void UserManager::saveGames() {
+    storedGames = keptWhileItFits(gameFile, gamesOver(std::move(storedGames)), [this] { return gamesOver(Value()); });
     host().store.save(gameFile, storedGames);
 }
 
-void UserManager::saveFruits() const {
-    host().store.save(fruitFile, Value::Array(fruits.begin(), fruits.end()));
+void UserManager::saveFruits() {
+    host().store.save(fruitFile, keptWhileItFits(fruitFile, Value::Array(fruits.begin(), fruits.end()), [this] {
+                          // The entries past the last kind are the extra.
+                          fruits.resize(fruitKinds);
+                          return Value::Array(fruits.begin(), fruits.end());
+                      }));
+}
+
+Value::Array UserManager::missionsOver(Value::Array stored) const {
+    for (std::size_t place = 0; place < goals.size(); ++place) {
+        const auto& [target, index, gap, count] = goals[place];
+        stored.at(place).set("target", nameOf(target)).set("index", index).set("gap", gap).set("count", count);
+    }
+    return stored;
 }
 
 void UserManager::saveMissions() {
-    for (std::size_t place = 0; place < goals.size(); ++place) {
-        const auto& [target, index, gap, count] = goals[place];
-        storedMissions[place].set("target", nameOf(target)).set("index", index).set("gap", gap).set("count", count);
-    }
+    storedMissions = keptWhileItFits(missionFile, missionsOver(std::move(storedMissions)), [this] {
+                         return missionsOver(Value::Array(goals.size()));
+                     }).items();
     host().store.save(missionFile, storedMissions);
 }
 

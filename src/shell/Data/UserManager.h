@@ -87,8 +87,11 @@ private:
     void loadMissions();
     void startMissions();
     void saveGames();
-    void saveFruits() const;
+    void saveFruits();
     void saveMissions();
+    /// The game record's fields and the missions' written over what their files held.
+    platform::Value gamesOver(platform::Value stored) const;
+    platform::Value::Array missionsOver(platform::Value::Array stored) const;
 
     GameRecord record;
     std::vector<int> fruits;

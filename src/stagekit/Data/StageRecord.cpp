@@ -1,6 +1,7 @@
 #include "stagekit/Data/StageRecord.h"
 
 #include "shell/Commons/ErrorNotice.h"
+#include "shell/Data/Kept.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>
@@ -188,27 +189,31 @@ void StageRecord::affordStarterItems() {
 }
 
 void StageRecord::save() {
-    Value game = stored["game"];
+    stored = keptWhileItFits(recordFile, writtenOver(std::move(stored)), [this] { return writtenOver(Value()); });
+    host().store.save(recordFile, stored);
+}
+
+Value StageRecord::writtenOver(Value kept) const {
+    Value game = kept["game"];
     for (const auto& [name, field] : gameFields) {
         game.set(name, record.*field);
     }
     game.set("rate", record.rate.writtenOver(game["rate"])).set("isFirst", record.isFirst);
 
-    Value statuses = stored["items"];
+    Value statuses = kept["items"];
     for (const Part part : costumeParts) {
         statuses.set(nameOf(part), Value::Array(items[part].begin(), items[part].end()));
     }
 
-    Value user = stored["user"];
+    Value user = kept["user"];
     Value outfit = user["item"];
     for (const Part part : allParts) {
         outfit.set(nameOf(part), wornIds[part]);
     }
     user.set("item", outfit);
 
-    stored.set("game", game).set("items", statuses).set("user", user);
-    stored.set("potion", potions.writtenOver(stored["potion"]));
-    host().store.save(recordFile, stored);
+    kept.set("game", game).set("items", statuses).set("user", user);
+    return kept.set("potion", potions.writtenOver(kept["potion"]));
 }
 
 } // namespace Data

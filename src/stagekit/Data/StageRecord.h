@@ -86,6 +86,8 @@ private:
     void loadItems(Part part);
     void affordStarterItems();
     void save();
+    /// The record's fields written over what its file held.
+    platform::Value writtenOver(platform::Value kept) const;
 
     StageGame record;
     PotionClock potions;

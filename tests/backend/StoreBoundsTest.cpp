@@ -1,0 +1,263 @@
+#include "StoreFixture.h"
+#include "platform/ResourceError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace storetest;
+using testing::HasSubstr;
+
+/// Makes every step of a kind fail with `error`.
+void failAlways(Step step, int error) {
+    static Step failing = Step::saved;
+    static int refusal = 0;
+    failing = step;
+    refusal = error;
+    setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
+}
+
+/// Ends a child process as it reaches its `point`th rename: the commit record is the first, so the second leaves
+/// a recorded unit whose files are all still to be renamed.
+void killAtRename(const fs::path& folder, platform::Log& log, int point) {
+    static int renamesLeft = 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        renamesLeft = point;
+        setFaultPoint([](Step step) {
+            if (step == Step::rename && --renamesLeft == 0) {
+                _exit(0);
+            }
+            return 0;
+        });
+        JsonStore writer(folder, log);
+        {
+            const platform::TableStore::Change change(writer);
+            writer.save("a.json", Value::Array{2});
+            writer.save("b.json", Value::Array{2});
+        }
+        _exit(1);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+/// The line with which a store refuses to go on.
+std::string refusal(const std::function<void()>& act) {
+    try {
+        act();
+    } catch (const platform::ResourceError& error) {
+        return error.what();
+    }
+    return "no refusal";
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadIsNeverTakenForABadOneAndStopsTheGameBeforeAnySave) {
+    for (const Step step : {Step::open, Step::read}) {
+        for (const int error : {EIO, EACCES, EMFILE, ENFILE, ENOMEM, EPERM}) {
+            SCOPED_TRACE(fmt::format("{} on {}", std::strerror(error), step == Step::open ? "open" : "read"));
+            clear();
+            put("file.json", R"({"coin":77})");
+            put("other.json", "[1]");
+            JsonStore started(folder.path(), log());
+            failAlways(step, error);
+            const std::string line = refusal([&] { started.load("file.json", Shape::record); });
+            setFaultPoint(nullptr);
+            EXPECT_THAT(line, testing::AllOf(HasSubstr((folder.path() / "file.json").string()),
+                                             HasSubstr(std::strerror(error)), testing::Not(HasSubstr("\n"))));
+            if (error == EACCES) {
+                EXPECT_THAT(line, HasSubstr("belongs to"));
+            }
+            // What the game would save as the refusal ends it.
+            started.save("other.json", Value::Array{2});
+            started.save("file.json", json("{}"));
+            EXPECT_EQ(bytesOf("file.json"), R"({"coin":77})");
+            EXPECT_EQ(bytesOf("other.json"), "[1]");
+            EXPECT_EQ(others(), support::Strings());
+            EXPECT_EQ(JsonStore(folder.path(), log()).load("file.json", Shape::record), json(R"({"coin":77})"));
+        }
+    }
+}
+
+TEST_F(StoreTest, AReadThatFailsOnceIsTriedAgain) {
+    put("file.json", R"({"coin":77})");
+    for (const Step step : {Step::open, Step::read}) {
+        failOnce(step, 0, EIO);
+        EXPECT_EQ(store.load("file.json", Shape::record), json(R"({"coin":77})"));
+        setFaultPoint(nullptr);
+    }
+    EXPECT_EQ(others(), support::Strings());
+}
+
+TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
+    struct Fault {
+        const char* what;
+        Step step;
+        int error;
+        bool isFolderGone = false; ///< The folder of a linked file of the unit.
+    };
+    const fs::path linked = sibling.path() / "linked";
+    for (const Fault& fault : {Fault{"the first rename is refused", Step::rename, EACCES},
+                               Fault{"the record cannot be read", Step::read, EIO},
+                               Fault{"a linked file's folder is gone", Step::saved, 0, true}}) {
+        SCOPED_TRACE(fault.what);
+        clear();
+        fs::remove_all(linked);
+        if (fault.isFolderGone) {
+            fs::create_directory(linked);
+            fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        }
+        savePair(store, 1, 1);
+        killAtRename(folder.path(), log(), 2);
+        if (fault.isFolderGone) {
+            fs::rename(linked, sibling.path() / "away");
+            replaceWhole(linked, "", Durability::cached);
+        }
+        const support::Strings recorded = snapshot(folder.path());
+        ASSERT_EQ(others().size(), fault.isFolderGone ? 2 : 3);
+        lines.clear();
+
+        failAlways(fault.step, fault.error);
+        const std::string line = refusal([&] { const JsonStore started(folder.path(), log()); });
+        setFaultPoint(nullptr);
+        EXPECT_THAT(line, testing::AllOf(HasSubstr(JsonStore::commitRecord), testing::Not(HasSubstr("\n"))));
+        EXPECT_EQ(snapshot(folder.path()), recorded);
+        EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("finished"))));
+
+        if (fault.isFolderGone) {
+            fs::remove(linked);
+            fs::rename(sibling.path() / "away", linked);
+        }
+        const JsonStore restarted(folder.path(), log());
+        EXPECT_EQ(bytesOf("a.json"), "[2]");
+        EXPECT_EQ(bytesOf("b.json"), "[2]");
+        EXPECT_EQ(others(), support::Strings());
+        EXPECT_THAT(lines, testing::Contains(HasSubstr("finished")));
+    }
+}
+
+TEST_F(StoreTest, AUnitWithALinkedFileWhoseFolderIsBrieflyGoneIsHeldWhole) {
+    const fs::path linked = sibling.path() / "linked";
+    // Moved away and nothing in its place, as a folder being synced or a mount gone leaves it; or a file there.
+    for (const bool isReplaced : {false, true}) {
+        SCOPED_TRACE(isReplaced ? "replaced" : "moved away");
+        clear();
+        fs::remove_all(linked);
+        put("a.json", "[1]");
+        replaceWhole(linked / "b.save", "[1]", Durability::cached);
+        fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        {
+            JsonStore running(folder.path(), log());
+            ASSERT_EQ(running.load("b.json", Shape::array), json("[1]"));
+            fs::rename(linked, sibling.path() / "away");
+            if (isReplaced) {
+                replaceWhole(linked, "", Durability::cached);
+            }
+            savePair(running, 2, 2);
+            EXPECT_EQ(bytesOf("a.json"), "[1]");
+            EXPECT_FALSE(fs::is_directory(linked)) << "a new folder would part the file from the player's others";
+            EXPECT_EQ(JsonStore(folder.path(), log()).load("a.json", Shape::array), json("[1]"));
+
+            fs::remove(linked);
+            fs::rename(sibling.path() / "away", linked);
+            running.save("a.json", Value::Array{3});
+            EXPECT_EQ(bytesOf("a.json"), "[3]");
+            EXPECT_EQ(bytesOf("b.json"), "[2]");
+        }
+        const JsonStore restarted(folder.path(), log());
+        EXPECT_EQ(bytesOf("a.json"), "[3]");
+        EXPECT_EQ(bytesOf("b.json"), "[2]");
+        EXPECT_EQ(snapshot(linked), support::Strings{"b.save 1 [2]"});
+    }
+}
+
+TEST_F(StoreTest, RemovesAndReplacesNothingButItsOwnFiles) {
+    const fs::path victim = sibling.path() / "victim.txt";
+    const support::Files mine{{"photo.jpg.1-2.tmp", "photo"}, {"notes.txt", "notes"}, {"notes.txt.5-6.tmp", "planted"},
+                              {"kept.json.bad", "[5]"},       {"a.json", "[1]"},      {"a.json.7-7.tmp", "[2]"}};
+    for (const auto& [name, bytes] : mine) {
+        put(name.c_str(), bytes);
+    }
+    replaceWhole(victim, "victim", Durability::cached);
+    replaceWhole(sibling.path() / "victim.txt.3-4.tmp", "victim's draft", Durability::cached);
+    replaceWhole(sibling.path() / "other.json.8-9.tmp", "other's draft", Durability::cached);
+    fs::create_symlink(victim, folder.path() / "notes");
+    // Saves that lead to names of the store's own.
+    fs::create_symlink("kept.json.bad", folder.path() / "copy.json");
+    fs::create_symlink(sibling.path() / "other.json.8-9.tmp", folder.path() / "temporary.json");
+    fs::create_symlink(JsonStore::commitRecord, folder.path() / "record.json");
+    put("saving.commit", R"([{"file":"a.json","temporary":"a.json.7-7.tmp"},)"
+                         R"({"file":"notes.txt","temporary":"notes.txt.5-6.tmp"}])");
+    const support::Strings outside = snapshot(sibling.path());
+
+    for (int start = 0; start < 2; ++start) {
+        JsonStore started(folder.path(), log());
+        for (const char* save : {"copy.json", "temporary.json", "record.json"}) {
+            EXPECT_EQ(started.load(save, Shape::array), std::nullopt) << save;
+            started.save(save, Value::Array{9});
+        }
+        savePair(started, 3, 3);
+    }
+    for (const auto& [name, bytes] : mine) {
+        const std::optional<std::string> expected = name == "a.json"           ? "[3]"
+                                                    : name == "a.json.7-7.tmp" ? std::nullopt
+                                                                               : std::optional(bytes);
+        EXPECT_EQ(bytesOf(name.c_str()), expected) << name;
+    }
+    EXPECT_EQ(snapshot(sibling.path()), outside);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("damaged")));
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("copy.json is not a regular file")));
+}
+
+TEST_F(StoreTest, SomethingElseAtTheNextTemporaryNameIsPassedOver) {
+    // Learns the name that the next temporary file would take.
+    static std::string seen;
+    static const Folder* watched = nullptr;
+    const auto watchedFolder = std::make_shared<const Folder>(folder.path());
+    watched = watchedFolder.get();
+    setFaultPoint([](Step step) {
+        for (const std::string& name : watched->names()) {
+            if (step == Step::rename && name.ends_with(".tmp")) {
+                seen = name;
+            }
+        }
+        return 0;
+    });
+    store.save("file.json", Value::Array{1});
+    setFaultPoint(nullptr);
+    const std::size_t dash = seen.rfind('-');
+    const int last = std::stoi(seen.substr(dash + 1));
+    const auto at = [&](int later) {
+        return folder.path() / fmt::format("{}-{}.tmp", seen.substr(0, dash), last + later);
+    };
+    for (int later = 1; later <= 4; ++later) {
+        if (later % 2 == 1) {
+            fs::create_directory(at(later));
+        } else {
+            mkfifo(at(later).c_str(), 0644);
+        }
+    }
+    const support::Strings strays = snapshot(folder.path());
+    store.save("file.json", Value::Array{2});
+    EXPECT_EQ(bytesOf("file.json"), "[2]");
+    EXPECT_EQ(lines, support::Strings());
+    fs::remove(folder.path() / "file.json");
+    put("file.json", "[1]");
+    EXPECT_EQ(snapshot(folder.path()), strays);
+}
+
+TEST_F(StoreTest, ARelativeLinkIsFollowedFromItsOwnFolderWhereverThatHasMoved) {
+    put("sub/save.json", "[1]");
+    fs::create_symlink("sub/save.json", folder.path() / "file.json");
+    const drive::TemporaryFolder moved;
+    ASSERT_EQ(store.load("file.json", Shape::array), json("[1]"));
+    fs::rename(folder.path(), moved.path() / "documents");
+    put("sub/save.json", "[9]");
+
+    store.save("file.json", Value::Array{2});
+    EXPECT_EQ(readWhole(moved.path() / "documents/sub/save.json"), "[2]");
+    EXPECT_EQ(bytesOf("sub/save.json"), "[9]");
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "Disk.h"
+#include "platform/ResourceError.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using backend::Step;
+using shell::user;
+namespace fs = std::filesystem;
+
+std::unique_ptr<drive::Harness> started(const fs::path& documents) {
+    auto game = std::make_unique<drive::Harness>(support::programOf(shell::initDataManager), drive::DeviceTraits{},
+                                                 support::resources(), documents);
+    game->start();
+    return game;
+}
+
+/// Sells one fruit of the fourth kind for 25 coins, as one action.
+void sell() {
+    const platform::TableStore::Change change(platform::host().store);
+    user().addCoin(25, "fruit", "fruit4");
+    user().addFruit(4, -1);
+}
+
+/// In the child process that is to end at a rename.
+int renamesLeft = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// Makes each step of one kind fail with one errno.
+Step failing = Step::saved; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+int refusal = 0;            // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+TEST(StoreFaults, AStartThatStopsOnAFaultOfTheDiskFindsTheLastSaleWholeAtTheNextStart) {
+    const drive::TemporaryFolder documents;
+    backend::replaceWhole(documents.path() / "gamefile.json", R"({"level":2,"coin":5000,"fruit":4,"tutorial":4})",
+                          backend::Durability::cached);
+    backend::replaceWhole(documents.path() / "fruitfile.json", "[3,3,3,3]", backend::Durability::cached);
+    // A kill between the sale's record and its first rename.
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto game = started(documents.path());
+        renamesLeft = 2;
+        backend::setFaultPoint([](Step step) {
+            if (step == Step::rename && --renamesLeft == 0) {
+                _exit(0);
+            }
+            return 0;
+        });
+        sell();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const support::Files recorded = everything(documents.path());
+    ASSERT_TRUE(recorded.contains(std::string(backend::JsonStore::commitRecord)));
+    for (const auto& [step, error] : {std::pair{Step::open, EIO}, {Step::read, EACCES}, {Step::rename, EACCES}}) {
+        failing = step;
+        refusal = error;
+        backend::setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
+        EXPECT_THROW(started(documents.path()), platform::ResourceError);
+        backend::setFaultPoint(nullptr);
+        EXPECT_EQ(everything(documents.path()), recorded);
+    }
+
+    // Then a saved file that cannot be read, with no unit left to finish.
+    started(documents.path())->quit();
+    const support::Files whole = everything(documents.path());
+    failing = Step::open;
+    refusal = EIO;
+    backend::setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
+    EXPECT_THROW(started(documents.path()), platform::ResourceError);
+    backend::setFaultPoint(nullptr);
+    EXPECT_EQ(everything(documents.path()), whole);
+
+    const auto restarted = started(documents.path());
+    EXPECT_EQ(user().games().level, 2);
+    EXPECT_EQ(user().coin(), 5025);
+    EXPECT_EQ(user().getFruit(4), 2);
+    EXPECT_THAT(whole.at("gamefile.json"), testing::HasSubstr(R"("coin":5025)"));
+    EXPECT_EQ(whole.at("fruitfile.json").substr(0, 9), "[3,3,3,2,");
+}
+
+} // namespace
