@@ -270,6 +270,31 @@ TEST(User01, IsHalfAsFastInAWebWhileThatLasts) {
     EXPECT_NEAR(bench.playUntil([&] { return bench.pictures("web").empty(); }).count(), 270, 10);
 }
 
+TEST(User01, IsSlowedWhileItsCentreIsWithinTheWebAsItIsDrawn) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        ArenaBench bench({}, {.size = screen});
+        bench.units->addWeb(centre + Point{100, 0}, 30);
+        bench.play(600ms);
+        // The picture is turned, so its bounds are wider than the web.
+        const drive::Seen web = bench.pictures("web").at(0);
+        const double turn = radians(web.rotation);
+        const double radius = web.box.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))) / 2;
+        bench.finger = centre + Point{300, 0};
+        const double pace = shell::meta().pos.map.width / 3000;
+        int slowed = 0;
+        for (int step = 0; step < 900; ++step) {
+            const Point from = centreOf(bench.player());
+            bench.units->update(1ms);
+            const bool isInWeb = distance(from, web.at()) <= radius;
+            ASSERT_NEAR(distance(from, centreOf(bench.player())), isInWeb ? pace / 2 : pace, 1e-9)
+                << distance(from, web.at()) << " from the centre of a web " << radius << " across";
+            slowed += isInWeb ? 1 : 0;
+        }
+        EXPECT_GT(slowed, 100);
+    }
+}
+
 TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {
     ArenaBench bench;
     bench.finger = centre + polar(20, radians(5));

@@ -217,6 +217,41 @@ TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
     }
 }
 
+TEST(Mobs, ARangeMobThawsAFrozenOneJustAsTheFrozenOnesPictureMeetsItsRing) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        // Walled into a corridor, the walker must come along it to the frozen mob at its end.
+        Arena walled({{1, 12}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}}, {.size = screen});
+        Unit& plug = walled.addStanding({6, 13});
+        plug.setFrozen(true);
+        MobRow fire = Arena::plain;
+        fire.range = true;
+        Unit& walker = walled.add<Mob2>({1, 13}, fire);
+        const double plugRadius = walled.play.look().sprite("mob21").value().box.width / 2;
+        std::optional<double> ringRadius;
+        double closestFrozen = 1e9; // Between the centres, while the mob stays frozen.
+        std::optional<double> thawedAt;
+        for (int step = 0; step < 60'000 && !(thawedAt && ringRadius); ++step) {
+            walker.update(1ms);
+            const double gap = distance(walker.position(), plug.position());
+            if (plug.isFrozen()) {
+                closestFrozen = std::min(closestFrozen, gap);
+            } else if (!thawedAt) {
+                thawedAt = gap;
+            }
+            if (step % 20 == 0 && !ringRadius) {
+                if (const auto ring = walled.play.look().picture("Res/UIs/range.png")) {
+                    ringRadius = ring->box.width / 2;
+                }
+            }
+        }
+        ASSERT_TRUE(thawedAt && ringRadius);
+        const double reach = *ringRadius + plugRadius;
+        EXPECT_LT(*thawedAt, reach);
+        EXPECT_GE(closestFrozen, reach - 1e-9) << "it stays frozen outside the ring";
+    }
+}
+
 TEST(Mobs, OneThatWalksIntoAFrozenMobStopsAtItAndThawsIt) {
     // Walled into a corridor, a walking mob must run into its frozen neighbour, and stops where their bodies meet.
     Arena walled({{1, 12}, {2, 12}, {3, 12}});
