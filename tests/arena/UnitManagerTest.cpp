@@ -143,6 +143,44 @@ TEST(UnitManager1, AFrozenMobThatGoesLastLandsInASecondInEveryBattle) {
     }
 }
 
+TEST(UnitManager1, AFrozenMobFliesToTheCoinsRowAndAMovingOneRunsOffAboveTheScreen) {
+    for (const Size screen : support::bothScreens) {
+        for (const bool isFrozen : {true, false}) {
+            SCOPED_TRACE(testing::Message() << screen.width << (isFrozen ? ", frozen" : ", moving"));
+            ArenaBench bench({}, {.size = screen});
+            Mob00& mob = bench.add(1, {150, 150});
+            mob.setFrozen(isFrozen);
+            bench.play(bench.dt);
+            const Units0::Circle body = mob.getUnitProperty();
+            const drive::Look before = bench.look();
+            const auto drawn = std::ranges::find_if(before.objects, [&](const drive::Seen& seen) {
+                return seen.kind == "sprite" && distance(seen.at(), body.centre) < 1e-9 &&
+                       std::abs(seen.box.width - 2 * body.radius) < 1e-9;
+            });
+            ASSERT_NE(drawn, before.objects.end());
+            const std::string sheet = drawn->file;
+
+            bench.ui->setStatus(Status::result);
+            bench.units->startResult();
+            bench.units->updateResult(300ms);
+            // It is drawn all the way to where it goes, which its easing nears only at the end, and no further.
+            std::optional<Point> last;
+            for (Millis passed{}; passed < 2100ms; passed += 1ms) {
+                bench.run(1ms, 1ms);
+                if (const auto seen = bench.look().picture(sheet)) {
+                    last = seen->at();
+                }
+            }
+            const Box& frame = shell::meta().pos.frame;
+            const Point target = isFrozen ? Point{frame.x, bench.ui->getResultBoard().coinRow()}
+                                          : Point{frame.x, frame.top() - body.radius};
+            ASSERT_TRUE(last);
+            EXPECT_LT(distance(*last, target), 0.01 * distance(body.centre, target)) << *last;
+            EXPECT_FALSE(bench.look().picture(sheet)) << "hidden on arrival";
+        }
+    }
+}
+
 TEST(UnitManager1, NoUnitLeavesTheArenaOrEntersABlock) {
     constexpr auto classes = Data::mobClasses;
     constexpr Point vanished{1000, -200};
@@ -230,6 +268,31 @@ TEST(User01, IsHalfAsFastInAWebWhileThatLasts) {
     bench.play(3200ms);
     EXPECT_NEAR(step(), playerStep, 1e-9);
     EXPECT_NEAR(bench.playUntil([&] { return bench.pictures("web").empty(); }).count(), 270, 10);
+}
+
+TEST(User01, IsSlowedWhileItsCentreIsWithinTheWebAsItIsDrawn) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        ArenaBench bench({}, {.size = screen});
+        bench.units->addWeb(centre + Point{100, 0}, 30);
+        bench.play(600ms);
+        // The picture is turned, so its bounds are wider than the web.
+        const drive::Seen web = bench.pictures("web").at(0);
+        const double turn = radians(web.rotation);
+        const double radius = web.box.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))) / 2;
+        bench.finger = centre + Point{300, 0};
+        const double pace = shell::meta().pos.map.width / 3000;
+        int slowed = 0;
+        for (int step = 0; step < 900; ++step) {
+            const Point from = centreOf(bench.player());
+            bench.units->update(1ms);
+            const bool isInWeb = distance(from, web.at()) <= radius;
+            ASSERT_NEAR(distance(from, centreOf(bench.player())), isInWeb ? pace / 2 : pace, 1e-9)
+                << distance(from, web.at()) << " from the centre of a web " << radius << " across";
+            slowed += isInWeb ? 1 : 0;
+        }
+        EXPECT_GT(slowed, 100);
+    }
 }
 
 TEST(User01, LandsOnTheFingerAndIsHeardOnlyInSharpTurns) {

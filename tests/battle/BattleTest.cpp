@@ -1,4 +1,6 @@
 #include "apps/game/Game.h"
+#include "battle/Games/GameManager.h"
+#include "shell/Scenes/SceneShell.h"
 #include "shell/Services.h"
 #include "support/BlankScene.h"
 #include "support/Play.h"
@@ -610,6 +612,49 @@ TEST(Battle, ItsButtonsPadAndGaugesTakeTheirPlacesAndSizesFromTheLayout) {
 
         battle.down(Battle::thumb);
         EXPECT_NEAR(battle.look().sprite("dpad").value().box.width, 8 * unit, 1e-6);
+    }
+}
+
+TEST(Battle, TheResultPhaseEndsOnTheCatchThatEqualsTheFrozenCountAndNotOnOnesThatJumpPastIt) {
+    struct Case {
+        int frozen;      ///< Of the first level's two mobs, so never a full freeze.
+        int caught;      ///< Fruits that the character catches in the phase's first frame.
+        Millis expected; ///< The phase's length.
+    };
+    const Case cases[]{{0, 0, 0ms}, {1, 1, 0ms}, {1, 2, 10000ms}};
+    for (const auto& [frozen, caught, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << frozen << " frozen, " << caught << " caught");
+        // The test reaches into the battle to freeze mobs and drop fruit by hand.
+        Games::GameManager* manager = nullptr;
+        support::Play play(support::programOf([&manager] {
+            shell::initDataManager();
+            shell::addScene("Scenes.Map", std::make_unique<support::BlankScene>());
+            const auto makeManager = [&manager](Group view) {
+                auto made = std::make_unique<Games::GameManager>(newGroup(view));
+                manager = made.get();
+                return made;
+            };
+            shell::addScene("Scenes.Game", std::make_unique<Scenes::SceneShell>(makeManager));
+        }));
+        play.dispatch([] { gotoScene("Scenes.Game"); });
+        play.runToSprite("pause");
+        Games::UnitManager& units = manager->unitManager();
+        ASSERT_EQ(units.getMobs().size(), 2U);
+        for (int mob = 0; mob < frozen; ++mob) {
+            units.getMobs()[mob]->setFrozen(true);
+        }
+        play.run(framePeriod);
+        // As when the time runs out.
+        play.dispatch([&] {
+            manager->setStatus(Games::Status::result);
+            for (int fruit = 0; fruit < caught; ++fruit) {
+                units.addFruit(units.getUserPos(), Games::Direction::upLeft, std::nullopt);
+            }
+        });
+        play.takeSounds();
+        const Millis start = play.time();
+        EXPECT_TRUE(play.runUntil([&] { return std::ranges::count(play.takeSounds(), "endResult1") > 0; }, 15s));
+        EXPECT_NEAR((play.time() - start).count(), expected.count(), 2 * framePeriod.count());
     }
 }
 

@@ -217,6 +217,41 @@ TEST(Mobs, TheyThawEachOtherByTouchAndByRange) {
     }
 }
 
+TEST(Mobs, ARangeMobThawsAFrozenOneJustAsTheFrozenOnesPictureMeetsItsRing) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        // Walled into a corridor, the walker must come along it to the frozen mob at its end.
+        Arena walled({{1, 12}, {2, 12}, {3, 12}, {4, 12}, {5, 12}, {6, 12}}, {.size = screen});
+        Unit& plug = walled.addStanding({6, 13});
+        plug.setFrozen(true);
+        MobRow fire = Arena::plain;
+        fire.range = true;
+        Unit& walker = walled.add<Mob2>({1, 13}, fire);
+        const double plugRadius = walled.play.look().sprite("mob21").value().box.width / 2;
+        std::optional<double> ringRadius;
+        double closestFrozen = 1e9; // Between the centres, while the mob stays frozen.
+        std::optional<double> thawedAt;
+        for (int step = 0; step < 60'000 && !(thawedAt && ringRadius); ++step) {
+            walker.update(1ms);
+            const double gap = distance(walker.position(), plug.position());
+            if (plug.isFrozen()) {
+                closestFrozen = std::min(closestFrozen, gap);
+            } else if (!thawedAt) {
+                thawedAt = gap;
+            }
+            if (step % 20 == 0 && !ringRadius) {
+                if (const auto ring = walled.play.look().picture("Res/UIs/range.png")) {
+                    ringRadius = ring->box.width / 2;
+                }
+            }
+        }
+        ASSERT_TRUE(thawedAt && ringRadius);
+        const double reach = *ringRadius + plugRadius;
+        EXPECT_LT(*thawedAt, reach);
+        EXPECT_GE(closestFrozen, reach - 1e-9) << "it stays frozen outside the ring";
+    }
+}
+
 TEST(Mobs, OneThatWalksIntoAFrozenMobStopsAtItAndThawsIt) {
     // Walled into a corridor, a walking mob must run into its frozen neighbour, and stops where their bodies meet.
     Arena walled({{1, 12}, {2, 12}, {3, 12}});
@@ -230,6 +265,35 @@ TEST(Mobs, OneThatWalksIntoAFrozenMobStopsAtItAndThawsIt) {
     }
     EXPECT_FALSE(plug.isFrozen());
     EXPECT_GE(closest, 48 - 1e-9) << "one size from each centre";
+}
+
+/// The headings, in degrees, that a mob of a kind takes on being thawed again and again where it stands.
+template <class Kind> std::set<double> headingsAfterThaws() {
+    Arena arena;
+    Unit& mob = arena.add<Kind>({5, 5});
+    std::set<double> headings;
+    for (int thaw = 0; thaw < 20; ++thaw) {
+        mob.setFrozen(true);
+        mob.setFrozen(false);
+        headings.insert(std::round(degrees(mob.heading()) * 1e6) / 1e6);
+    }
+    return headings;
+}
+
+TEST(Mobs, AThawedMobSetsOffOnANewHeadingOfItsOwnKind) {
+    const auto expectOnMultiples = [](const std::set<double>& headings, double step, double offset, const char* kind) {
+        EXPECT_GT(headings.size(), 1U) << kind << " kept its heading";
+        for (const double heading : headings) {
+            EXPECT_TRUE(isMultiple(heading - offset, step)) << kind << " " << heading;
+        }
+    };
+    expectOnMultiples(headingsAfterThaws<Mob2>(), 90, 0, "four-way");
+    expectOnMultiples(headingsAfterThaws<Mob3>(), 90, 45, "diagonal");
+    expectOnMultiples(headingsAfterThaws<Mob4>(), 45, 0, "eight-way");
+    const std::set<double> loose = headingsAfterThaws<Mob1>();
+    EXPECT_GT(loose.size(), 10U) << "wandering";
+    EXPECT_LT(std::ranges::count_if(loose, [](double heading) { return isMultiple(heading, 45); }), 5)
+        << "with its jitter";
 }
 
 TEST(Mobs, ABurstsSoundWaitsHalfASecondAfterTheLastOne) {
@@ -283,6 +347,33 @@ TEST(Character, ItsZoneIsTenSizesAcrossAndTurnsAnEighthOfATurnASecond) {
     EXPECT_NEAR(ring.box.width, 10 * 24 * (std::abs(std::cos(turn)) + std::abs(std::sin(turn))), 1e-6);
     arena.run(1000ms);
     EXPECT_NEAR(arena.play.look().picture("Res/UIs/range.png")->rotation - ring.rotation, 45, 1e-6);
+}
+
+TEST(Character, ItsZoneFreezesAMobJustAsTheMobsPictureMeetsTheTurningRing) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        Arena arena({}, {.size = screen});
+        const Unit& mob = arena.addStanding({14, 7});
+        arena.units.setStatus(Item::item3, ItemStatus::doing);
+        arena.steer({1, 0});
+        // In steps of a millisecond, so that the step of the freeze tells the reach to a third of a unit.
+        int steps = 0;
+        for (; steps < 1000 && !mob.isFrozen(); ++steps) {
+            const double gap = distance(arena.user().position(), mob.position());
+            arena.units.update(1ms);
+            const drive::Look look = arena.play.look();
+            const drive::Seen ring = look.picture("Res/UIs/range.png").value();
+            const drive::Seen body = look.sprite("mob21").value();
+            const double turn = radians(ring.rotation);
+            const double ringRadius = ring.box.width / (std::abs(std::cos(turn)) + std::abs(std::sin(turn))) / 2;
+            const double reach = ringRadius + body.box.width / 2;
+            const double apart = distance(ring.at(), body.at());
+            ASSERT_EQ(mob.isFrozen(), apart < reach) << apart << " apart, the ring and the mob reaching " << reach;
+            ASSERT_LT(apart, gap) << "the character walks towards it";
+        }
+        EXPECT_TRUE(mob.isFrozen());
+        EXPECT_GT(steps, 100) << "the mob started well outside the ring";
+    }
 }
 
 TEST(Character, AFrozenMobStopsItWhereTheirBodiesMeet) {
@@ -377,6 +468,58 @@ TEST(ResultPhase, ItClearsTheHazardsAndOnlyFrozenMobsLeaveFruit) {
     arena.units.setStatus(Status::showResult);
     arena.play.run(500ms);
     EXPECT_NEAR(arena.play.look().sprite("user").value().alpha, 0.5, 0.05) << "it fades out in a second";
+}
+
+TEST(ResultPhase, AMobIsGoneOnceWhollyOffTheArenaAndAFrozenOneDropsItsFruitWhereItLeft) {
+    for (const Size screen : support::bothScreens) {
+        SCOPED_TRACE(screen.width);
+        Arena arena({}, {.size = screen});
+        const double unit = shell::meta().unitSize;
+        const Box onOrInRim = arena.map.pos.map.grown(unit + 1e-9);
+        std::vector<Unit*> leaving;
+        for (const Data::Cell cell : {Data::Cell{3, 3}, {16, 3}, {3, 11}, {16, 11}, {6, 7}, {13, 7}}) {
+            leaving.push_back(&arena.add(cell));
+        }
+        arena.add({9, 2}).setFrozen(true);
+        for (int mob = 0; mob < 4; ++mob) {
+            leaving[mob]->setFrozen(true);
+        }
+        arena.run(Arena::frame);
+        arena.units.setStatus(Status::result);
+
+        std::size_t fruits = 0;
+        for (int frame = 0; frame < 500 && !arena.units.getMobs().empty(); ++frame) {
+            std::vector<std::pair<Point, bool>> before; // Where each was, and whether frozen.
+            for (const auto& mob : arena.units.getMobs()) {
+                before.emplace_back(mob->position(), mob->isFrozen());
+            }
+            const std::size_t picturesBefore = arena.play.look().spritesStarting("mob").size();
+            arena.units.updateResult(Arena::frame);
+            const std::size_t gone = before.size() - arena.units.getMobs().size();
+            EXPECT_EQ(arena.play.look().spritesStarting("mob").size(), picturesBefore - gone) << "its picture goes";
+            for (const auto& mob : arena.units.getMobs()) {
+                ASSERT_TRUE(onOrInRim.contains(mob->position())) << "it leaves the moment it is wholly out";
+            }
+            // A fruit has taken its first step by the end of the frame that drops it.
+            const double fruitStep = unit * 20 / 110;
+            const auto& dropped = arena.units.getFruits();
+            for (std::size_t fruit = fruits; fruit < dropped.size(); ++fruit) {
+                const Point at = dropped[fruit]->square().centre;
+                const Box& map = arena.map.pos.map;
+                const double out =
+                    std::max({map.left() - at.x, at.x - map.right(), map.top() - at.y, at.y - map.bottom()});
+                EXPECT_LE(out, unit + 1e-9) << at;
+                EXPECT_GE(out, unit - fruitStep - 1e-9) << at << ": a size beyond the edge, wholly out of the arena";
+                const auto from = std::ranges::find_if(before, [&](const auto& was) {
+                    return was.second && distance(was.first, at) < (unit * 20 / 100 + fruitStep) * std::sqrt(2) + 1e-9;
+                });
+                EXPECT_NE(from, before.end()) << at << ": where a frozen mob crossed the rim in this frame";
+            }
+            fruits = dropped.size();
+        }
+        EXPECT_TRUE(arena.units.getMobs().empty());
+        EXPECT_EQ(fruits + arena.caught.size(), 5U) << "one from each frozen mob, and none from the others";
+    }
 }
 
 TEST(ResultPhase, LeavingMobsCrossBlocksThatStillStopTheCharacter) {

@@ -185,6 +185,54 @@ TEST(OptionBoard, StoresAndReportsASliderWhenTheFingerLeavesIt) {
     EXPECT_FALSE(play.look().sprite("dpad"));
 }
 
+TEST(OptionBoard, EachSliderRunsFromItsLeastToItsMostValueInItsOwnSteps) {
+    for (const Size size : support::bothScreens) {
+        SCOPED_TRACE(size.width);
+        ContestPlay play("{}", {.size = size});
+        play.press("option");
+        const double unit = shell::meta().unitSize;
+        const struct {
+            const char* name;
+            int row; ///< From the top.
+            double min;
+            double max;
+            double step;
+        } sliders[]{{"cool", 0, 500, 2000, 100},
+                    {"stun", 1, 300, 1000, 100},
+                    {"speed", 2, unit, 3 * unit, std::floor(unit / 10)},
+                    {"stick", 3, 0.5, 1.9, 0.1}};
+        const auto at = [](double across, double down) { return contest::metrics().at(across, down); };
+        for (const auto& [name, row, min, max, step] : sliders) {
+            SCOPED_TRACE(name);
+            const double y = at(0, -5 + 3 * row).y;
+            const Point beforeLeft{at(-5, 0).x, y};
+            const Point beyondRight{at(5, 0).x, y};
+            const auto stored = [&](Point end) {
+                play.down({at(0, 0).x, y});
+                play.move(end);
+                play.up(end);
+                return play.saved("optionfile.json")[name].number();
+            };
+            EXPECT_EQ(stored(beforeLeft), min);
+            EXPECT_EQ(stored(beyondRight), max);
+
+            // A finger swept along the whole track stops the knob once on each value.
+            std::set<long> stops;
+            play.down({at(0, 0).x, y});
+            for (Point finger = beforeLeft; finger.x <= beyondRight.x; finger.x += 0.5) {
+                play.move(finger);
+                for (const drive::Seen& knob : play.look().sprites("knob")) {
+                    if (std::abs(knob.at().y - y) < 1e-6) {
+                        stops.insert(std::lround(knob.at().x * 1000));
+                    }
+                }
+            }
+            play.up(beyondRight);
+            EXPECT_EQ(std::ssize(stops), std::lround((max - min) / step) + 1);
+        }
+    }
+}
+
 TEST(OptionBoard, SwitchesSoundAndTheConsentThatTheGameAskedFor) {
     ContestPlay play;
     play.press("option");
