@@ -73,6 +73,11 @@ TEST(LevelUp, TheMissionsBlinkUntilTheBannerHasGoneAndThenTheBadgeForTwoSeconds)
     EXPECT_EQ(badge()->text, "3");
     EXPECT_LT(alphaAt(7750ms, badge), 0.05);
     EXPECT_EQ(alphaAt(8150ms, badge), 1);
+
+    // The next level's missions, which came at 7400 ms at the latest, do not blink.
+    for (Millis since = 8200ms; since <= 8500ms; since += 50ms) {
+        EXPECT_EQ(alphaAt(since, [&] { return hub.look().text("0/3"); }), 1) << since.count();
+    }
 }
 
 TEST(LevelUp, AMissionClearsOnceAndKeepsCountingWhileAnotherIsOpen) {
