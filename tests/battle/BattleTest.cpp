@@ -388,6 +388,53 @@ TEST(Battle, ItemTwoHalvesTheMobsPace) {
     EXPECT_NEAR(longestStep(), usual / 2, 1e-6);
 }
 
+TEST(Battle, AUseCutShortByTheEndOfABattleLeavesTheNextOneAWholeUse) {
+    // A crowded level, where standing still does not freeze every mob by chance.
+    Battle battle({}, {{"gamefile.json", R"({"level": 40, "item1": 9, "item2": 9, "item3": 9})"}});
+    const auto leave = [&] {
+        battle.pause();
+        battle.tapSprite("no");
+        battle.runToHub();
+        // As purchases on the hub would.
+        battle.dispatch([] {
+            for (int item = 1; item <= 3; ++item) {
+                shell::user().setGame(Data::GameRecord::item(item), 9);
+            }
+        });
+        battle.enter();
+        battle.runToSprite("pause");
+        const std::vector<drive::Seen> shown = battle.look().objects;
+        EXPECT_EQ(std::ranges::count(shown, std::string("9"), &drive::Seen::text), 3) << "the stocks as saved";
+        battle.takeEvents();
+        battle.tapSprite("item1");
+        EXPECT_THAT(battle.takeSounds(), IsEmpty()) << "taps count a second after the buttons show";
+        battle.runToPlay();
+    };
+    battle.runToPlay();
+    for (int item = 1; item <= 3; ++item) {
+        SCOPED_TRACE(item);
+        const std::string name = "item" + std::to_string(item);
+        // Whether a tap starts a use; it is refused while one runs.
+        const auto isTaken = [&] {
+            battle.tapSprite(name);
+            const Strings heard = battle.takeSounds();
+            EXPECT_EQ(std::ranges::count(heard, "button3") + std::ranges::count(heard, "error1"), 1);
+            return std::ranges::count(heard, "button3") == 1;
+        };
+        const Millis use = shell::properties().getProperty(item, &Data::ItemRow::timegap);
+        EXPECT_TRUE(isTaken());
+        battle.run(use / 2);
+        leave();
+
+        EXPECT_TRUE(isTaken()) << "nothing runs on from the last battle";
+        battle.run(use - 50ms);
+        EXPECT_FALSE(isTaken()) << "a whole use";
+        battle.run(100ms);
+        EXPECT_TRUE(isTaken());
+        leave();
+    }
+}
+
 TEST(Battle, ThePadSteersFromLeavingItsDeadZoneUntilAnyFingerLifts) {
     Battle battle({.platformName = "android"});
     battle.runToPlay();
@@ -438,14 +485,21 @@ TEST(Battle, ThePadSteersFromLeavingItsDeadZoneUntilAnyFingerLifts) {
 
 TEST(Battle, BlackBarsCoverTheMarginsThatTheArenasTilesDoNotReach) {
     Battle battle({.safe = Size{1136, 400}});
-    battle.runToPlay();
-    std::vector<Box> bars;
-    for (const drive::Seen& seen : battle.look().objects) {
-        if (seen.kind == "rect" && seen.box.width == 1136 && seen.box.height < 640) {
-            bars.push_back(seen.box);
+    // In every battle, not only the first.
+    for (int round = 0; round < 2; ++round) {
+        battle.runToPlay();
+        std::vector<Box> bars;
+        for (const drive::Seen& seen : battle.look().objects) {
+            if (seen.kind == "rect" && seen.box.width == 1136 && seen.box.height < 640) {
+                bars.push_back(seen.box);
+            }
         }
+        EXPECT_EQ(bars, (std::vector<Box>{{320, 16, 1136, 32}, {320, 624, 1136, 32}})) << round;
+        battle.pause();
+        battle.tapSprite("no");
+        battle.runToHub();
+        battle.enter();
     }
-    EXPECT_EQ(bars, (std::vector<Box>{{320, 16, 1136, 32}, {320, 624, 1136, 32}}));
 }
 
 TEST(Battle, AFingerThatSteersAsTheResultPhaseBeginsGoesOnSteering) {

@@ -14,6 +14,20 @@ int levelThatOpens(int kind) {
     return properties().getProperty(kind, &Data::FruitRow::open);
 }
 
+/// The pictures of the missions on the panel, from the top. The strip's pictures in that column are of other sizes.
+Strings missionIcons(const HubPlay& hub) {
+    const double icon = std::ceil(2 * meta().unitSize);
+    // The column is a fifth of the safe width wide and 300 high, about the middle of the screen.
+    const Box column{meta().pos.screen.left() + 0.1 * meta().sw, meta().y0, 0.2 * meta().sw, 300};
+    Strings icons;
+    for (const drive::Seen& seen : hub.look().objects) {
+        if (seen.kind == "sprite" && column.contains(seen.at()) && std::abs(seen.box.width - icon) < 1e-6) {
+            icons.push_back(seen.sequence);
+        }
+    }
+    return icons;
+}
+
 } // namespace
 
 TEST(LevelUp, ASaleCompletesTheLevelAndTheSequenceRunsToTime) {
@@ -73,6 +87,27 @@ TEST(LevelUp, TheMissionsBlinkUntilTheBannerHasGoneAndThenTheBadgeForTwoSeconds)
     EXPECT_EQ(badge()->text, "3");
     EXPECT_LT(alphaAt(7750ms, badge), 0.05);
     EXPECT_EQ(alphaAt(8150ms, badge), 1);
+
+    // The next level's missions, which came at 7400 ms at the latest, do not blink.
+    for (Millis since = 8200ms; since <= 8500ms; since += 50ms) {
+        EXPECT_EQ(alphaAt(since, [&] { return hub.look().text("0/3"); }), 1) << since.count();
+    }
+}
+
+TEST(LevelUp, TheNextLevelsMissionsStartFromNothingAndStandAlone) {
+    // The sixth level has three missions, the seventh two, of which the first asks for five mobs.
+    HubPlay hub({.level = 6, .fruit = 6});
+    HubPlay::completeMissions();
+    hub.enter();
+    EXPECT_EQ(missionIcons(hub), (Strings{"mob22", "fruit5", "item2"}));
+    hub.run(10500ms);
+    EXPECT_EQ(missionIcons(hub), (Strings{"mob4", "fruit3"}));
+    EXPECT_TRUE(hub.shows("0/5"));
+    EXPECT_TRUE(hub.shows("0/1"));
+    const Value missions = hub.saved("missionfile.json");
+    for (const Value& mission : missions.items()) {
+        EXPECT_EQ(mission["count"], 0);
+    }
 }
 
 TEST(LevelUp, AMissionClearsOnceAndKeepsCountingWhileAnotherIsOpen) {

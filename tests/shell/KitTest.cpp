@@ -89,6 +89,22 @@ TEST_F(KitTest, ABoardAnswersOnlyATouchThatStaysOnOneButtonWhileItIsOpen) {
     EXPECT_TRUE(play.look().objects.empty());
 }
 
+TEST_F(KitTest, ABoardShownAgainTakesNoTapUntilItHasFullyAppearedAgain) {
+    const Point yes{320, 406};
+    Question board;
+    for (std::size_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        board.setBoardVisible(true);
+        play.run(480ms, 20ms);
+        board.touch({{began, yes}, {ended, yes}});
+        EXPECT_EQ(board.notes.size(), 2 * round);
+        play.run(20ms, 20ms);
+        board.touch({{began, yes}, {ended, yes}});
+        play.run(500ms, 20ms);
+    }
+    EXPECT_EQ(board.notes, (Strings{"yes", "gone", "yes", "gone"}));
+}
+
 TEST(Cover, GreysTheWholeScreenAroundACutOut) {
     // The safe area leaves a strip at each side, which the grey layer must cover too.
     support::Play play(servicesOnly(), {.size = {1136, 640}, .safe = Size{1036, 640}});

@@ -127,6 +127,17 @@ TEST(UserManager, KeepsMissionProgressOnlyWhenTheListIsThisLevels) {
     play.write("missionfile.json", backend::toJson(stale));
     play.start();
     EXPECT_EQ(play.saved("missionfile.json"), fresh);
+
+    // From a level of three missions to one of fewer, nothing of the longer list is left to spoil the next start.
+    user().setGame(&Data::GameRecord::level, 6);
+    play.start();
+    ASSERT_EQ(user().missions().size(), 3U);
+    user().levelup();
+    ASSERT_LT(user().missions().size(), 3U);
+    const MissionEntry next = user().missions().at(0);
+    user().checkMission(next.target, next.index);
+    play.start();
+    EXPECT_EQ(user().missions().at(0).count, 1);
 }
 
 TEST(UserManager, ALevelUpReportsTheBattlesOfThatLevelAlone) {

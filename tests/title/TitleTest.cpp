@@ -190,6 +190,10 @@ TEST(Title, LeavesNothingOverTheHubAndSendsTheQueuedCoinsOnReturn) {
     });
     play.runToSprite("review");
     EXPECT_EQ(play.take("resource").size(), 1U);
+    // The title comes back whole, and invites again after its wait.
+    play.run(1700ms);
+    const drive::Look again = play.look();
+    EXPECT_TRUE(again.sprite("EN") && again.sprite("soundOn") && again.text("TOUCH TO START"));
     play.tap(freeGround);
     play.runToScene("Scenes.Map");
 }
