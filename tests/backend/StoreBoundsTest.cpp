@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 #include "platform/ResourceError.h"
+#include "support/Permissions.h"
 
 #include <cerrno>
 #include <cstring>
@@ -91,41 +92,53 @@ TEST_F(StoreTest, AReadThatFailsOnceIsTriedAgain) {
 }
 
 TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
+    /// What becomes of the folder of a linked file of the unit.
+    enum class Linked { notLinked, gone, unsearchable };
     struct Fault {
         const char* what;
         Step step;
         int error;
-        bool isFolderGone = false; ///< The folder of a linked file of the unit.
+        Linked linked = Linked::notLinked;
     };
     const fs::path linked = sibling.path() / "linked";
-    for (const Fault& fault : {Fault{"the first rename is refused", Step::rename, EACCES},
-                               Fault{"the record cannot be read", Step::read, EIO},
-                               Fault{"a linked file's folder is gone", Step::saved, 0, true}}) {
+    for (const Fault& fault :
+         {Fault{"the first rename is refused", Step::rename, EACCES},
+          Fault{"the record cannot be read", Step::read, EIO},
+          Fault{"a linked file's folder is gone", Step::saved, 0, Linked::gone},
+          Fault{"a linked file's folder cannot be searched", Step::saved, 0, Linked::unsearchable}}) {
         SCOPED_TRACE(fault.what);
         clear();
         fs::remove_all(linked);
-        if (fault.isFolderGone) {
+        if (fault.linked != Linked::notLinked) {
             fs::create_directory(linked);
             fs::create_symlink(linked / "b.save", folder.path() / "b.json");
         }
         savePair(store, 1, 1);
         killAtRename(folder.path(), log(), 2);
-        if (fault.isFolderGone) {
+        if (fault.linked == Linked::gone) {
             fs::rename(linked, sibling.path() / "away");
             replaceWhole(linked, "", Durability::cached);
         }
         const support::Strings recorded = snapshot(folder.path());
-        ASSERT_EQ(others().size(), fault.isFolderGone ? 2 : 3);
+        ASSERT_EQ(others().size(), fault.linked == Linked::notLinked ? 3 : 2);
         lines.clear();
 
+        if (fault.linked == Linked::unsearchable) {
+            fs::permissions(linked, fs::perms::owner_read);
+            support::heedPermissions(true);
+        }
         failAlways(fault.step, fault.error);
         const std::string line = refusal([&] { const JsonStore started(folder.path(), log()); });
         setFaultPoint(nullptr);
+        if (fault.linked == Linked::unsearchable) {
+            support::heedPermissions(false);
+            fs::permissions(linked, fs::perms::owner_all);
+        }
         EXPECT_THAT(line, testing::AllOf(HasSubstr(JsonStore::commitRecord), testing::Not(HasSubstr("\n"))));
         EXPECT_EQ(snapshot(folder.path()), recorded);
         EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("finished"))));
 
-        if (fault.isFolderGone) {
+        if (fault.linked == Linked::gone) {
             fs::remove(linked);
             fs::rename(sibling.path() / "away", linked);
         }
@@ -172,6 +185,54 @@ TEST_F(StoreTest, AUnitWithALinkedFileWhoseFolderIsBrieflyGoneIsHeldWhole) {
     }
 }
 
+/// A fault of access, not of content: the game would start over, and its first saves would go over the player's.
+TEST_F(StoreTest, ALinkedFileWhoseFolderCannotBeReachedAtTheStartStopsTheGameBeforeAnySave) {
+    const fs::path linked = sibling.path() / "linked";
+    const fs::path away = sibling.path() / "away";
+    struct Block {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const std::vector<Block> blocks{
+        {"a file stands in its folder's place",
+         [&] {
+             fs::rename(linked, away);
+             replaceWhole(linked, "", Durability::cached);
+         },
+         [&] {
+             fs::remove(linked);
+             fs::rename(away, linked);
+         }},
+        {"its folder cannot be searched",
+         [&] {
+             fs::permissions(linked, fs::perms::owner_read);
+             support::heedPermissions(true);
+         },
+         [&] {
+             support::heedPermissions(false);
+             fs::permissions(linked, fs::perms::owner_all);
+         }},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.what);
+        clear();
+        fs::remove_all(linked);
+        put("a.json", "[1]");
+        replaceWhole(linked / "b.save", "[1]", Durability::cached);
+        fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        JsonStore started(folder.path(), log());
+        block.make();
+        const std::string line = refusal([&] { started.load("b.json", Shape::array); });
+        savePair(started, 2, 2);
+        block.undo();
+        EXPECT_THAT(line,
+                    testing::AllOf(HasSubstr((folder.path() / "b.json").string()), testing::Not(HasSubstr("\n"))));
+        EXPECT_EQ(bytesOf("a.json"), "[1]");
+        EXPECT_EQ(JsonStore(folder.path(), log()).load("b.json", Shape::array), json("[1]"));
+    }
+}
+
 TEST_F(StoreTest, RemovesAndReplacesNothingButItsOwnFiles) {
     const fs::path victim = sibling.path() / "victim.txt";
     const support::Files mine{{"photo.jpg.1-2.tmp", "photo"}, {"notes.txt", "notes"}, {"notes.txt.5-6.tmp", "planted"},
@@ -191,10 +252,13 @@ TEST_F(StoreTest, RemovesAndReplacesNothingButItsOwnFiles) {
                          R"({"file":"notes.txt","temporary":"notes.txt.5-6.tmp"}])");
     const support::Strings outside = snapshot(sibling.path());
 
-    for (int start = 0; start < 2; ++start) {
+    // The second start saves without reading first, as the game does a file that it has not read.
+    for (const bool isRead : {true, false}) {
         JsonStore started(folder.path(), log());
         for (const char* save : {"copy.json", "temporary.json", "record.json"}) {
-            EXPECT_EQ(started.load(save, Shape::array), std::nullopt) << save;
+            if (isRead) {
+                EXPECT_EQ(started.load(save, Shape::array), std::nullopt) << save;
+            }
             started.save(save, Value::Array{9});
         }
         savePair(started, 3, 3);

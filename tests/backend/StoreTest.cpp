@@ -46,6 +46,10 @@ TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAside) {
     store.save("file.json", json("{}"));
     setFaultPoint(nullptr);
     EXPECT_EQ(bytesOf("file.json"), "precious");
+    // Once it can be, it is set aside before its name is saved to.
+    store.save("file.json", json("{}"));
+    EXPECT_EQ(bytesOf("file.json.bad"), "precious");
+    EXPECT_EQ(bytesOf("file.json"), "{}");
 }
 
 TEST_F(StoreTest, SomethingElseAtACopysNameIsPassedOverAndNeverBlocksASave) {
@@ -157,6 +161,13 @@ TEST_F(StoreTest, AUnitThatFailsAtAnyStepIsLaterStoredWholeAndNeverRolledBack) {
             savePair(running, 2, 2);
             setFaultPoint(nullptr);
             EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("cannot save")));
+            {
+                // Should the game be killed now, the next start finds the pair whole.
+                const drive::TemporaryFolder killed;
+                fs::copy(folder.path(), killed.path());
+                const JsonStore found(killed.path(), log());
+                EXPECT_EQ(readWhole(killed.path() / "a.json"), readWhole(killed.path() / "b.json"));
+            }
             running.save(failure.savedAgain, Value::Array{3});
             EXPECT_EQ(others(), support::Strings());
         }

@@ -1,15 +1,14 @@
 #include "Disk.h"
 
 #include "platform/Random.h"
+#include "support/Permissions.h"
 #include "workbench/Catalogue.h"
 
 #include <atomic>
 #include <csignal>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -90,18 +89,9 @@ TEST(Kills, LeaveEveryFileOldOrNewAndTheGamePlayable) {
     RecordProperty("killedBeforeTheEnd", interrupted);
 }
 
-/// Makes file permissions bind this process, even when it runs as root.
-void heedPermissions(bool isHeeded) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> sets{};
-    syscall(SYS_capget, &header, sets.data());
-    sets[0].effective = sets[0].permitted & ~(isHeeded ? 1U << CAP_DAC_OVERRIDE : 0);
-    syscall(SYS_capset, &header, sets.data());
-}
-
 void makeReadOnly(const fs::path& folder, bool isOn) {
     fs::permissions(folder, fs::perms::owner_write, isOn ? fs::perm_options::remove : fs::perm_options::add);
-    heedPermissions(isOn);
+    support::heedPermissions(isOn);
 }
 
 void makeFull(const fs::path& /*folder*/, bool isOn) {

@@ -197,6 +197,14 @@ TEST(UserManager, SavesTheGamesOwnFieldsWhateverAFileThatItReadGrowsToAsItIsWrit
         numbers += ",1e5";
     }
     const std::string filler(limit - 40, 'x');
+    // The first level's missions, the first of which holds a field of its own.
+    const std::string missions = [&] {
+        const Play first(servicesOnly());
+        Value::Array listed = first.saved("missionfile.json").items();
+        listed.front().set("kept", "bytes");
+        std::string content = backend::toJson(Value(listed));
+        return content.replace(content.find("\"bytes\""), 7, '"' + badBytes + '"');
+    }();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"gamefile.json", R"({"coin":77,"kept":")" + badBytes + R"("})"},
         {"gamefile.json", R"({"coin":77,"kept":[)" + numbers + "]}"},
@@ -206,19 +214,23 @@ TEST(UserManager, SavesTheGamesOwnFieldsWhateverAFileThatItReadGrowsToAsItIsWrit
         {"optionfile.json", R"({"sound":false,"kept":")" + badBytes + R"("})"},
         {"fruitfile.json", "[0,0,0,5," + numbers + "]"},
         {"versionfile.json", R"(["1.0.0",)" + numbers + "]"},
+        {"missionfile.json", missions},
     };
     for (const auto& [file, content] : cases) {
         SCOPED_TRACE(file + " " + content.substr(0, 30));
         Play play(servicesOnly(), {}, {{file, content}});
         user().addCoin(1, "fruit", "fruit1");
         user().changeOption(Option::sound);
+        user().addMission(1, 1);
         const bool hasCoins = content.starts_with(R"({"coin")");
         EXPECT_EQ(play.saved("gamefile.json")["coin"], hasCoins ? 78 : 1001);
         // The switch turns sound off, or on from the stored "false".
         EXPECT_EQ(play.saved("optionfile.json")["sound"], file == "optionfile.json");
         EXPECT_EQ(play.saved("fruitfile.json").items().at(3), file == "fruitfile.json" ? 5 : 0);
         EXPECT_EQ(play.saved("versionfile.json").items().at(0), "1.0.0");
+        EXPECT_EQ(play.saved("missionfile.json").items().at(0)["count"], 1);
         EXPECT_EQ(play.saved(file)["kept"], Value());
+        EXPECT_EQ(play.saved("missionfile.json").items().at(0)["kept"], Value());
         EXPECT_THAT(play.take("log"),
                     testing::Contains(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("does not use"))));
     }
