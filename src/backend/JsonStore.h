@@ -67,6 +67,8 @@ private:
     /// Takes a folder out of the record's way: an empty one is removed, any other is kept under another name.
     std::error_code clearCommitRecord();
     void finishUnit();
+    /// Stops on a recorded unit that cannot be finished, and leaves it for the next start.
+    [[noreturn]] void refuseToFinish(std::string_view fault);
     /// The renames that a record asks for, when it names only what this store could have written.
     /// Stops when one of them cannot be looked at.
     std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record);

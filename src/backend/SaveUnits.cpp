@@ -148,18 +148,19 @@ std::error_code JsonStore::clearCommitRecord() {
     return error;
 }
 
+void JsonStore::refuseToFinish(std::string_view fault) {
+    stop(fmt::format("cannot finish the save that {} records: {}; it is left as it is for the next start",
+                     (folderPath / commitRecord).string(), fault));
+}
+
 void JsonStore::finishUnit() {
     if (folder->descriptor() < 0) {
         return;
     }
     const Place record{folder, std::string(commitRecord)};
-    const auto refuse = [&](const std::string& fault) {
-        stop(fmt::format("cannot finish the save that {} records: {}; it is left as it is for the next start",
-                         record.path().string(), fault));
-    };
     const Reading reading = readCarefully(record);
     if (reading.kind == Reading::Kind::failed) {
-        refuse(fmt::format("it cannot be read: {}", reading.fault.message()));
+        refuseToFinish(fmt::format("it cannot be read: {}", reading.fault.message()));
     }
     if (reading.kind == Reading::Kind::content || reading.kind == Reading::Kind::tooLarge) {
         if (const auto renames = recordedRenames(reading.content)) {
@@ -171,7 +172,7 @@ void JsonStore::finishUnit() {
                 if (kindOf(temporary) == EntryKind::regular) {
                     if (const std::error_code error = renameOver(temporary, target.name)) {
                         syncFolders(targets, durability);
-                        refuse(fmt::format("{}: {}", target.path().string(), error.message()));
+                        refuseToFinish(fmt::format("{}: {}", target.path().string(), error.message()));
                     }
                 }
             }
@@ -202,10 +203,8 @@ std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(s
         std::error_code unreachable;
         const std::optional<Place> target = resolve(folder, file, false, &unreachable);
         if (unreachable) {
-            stop(fmt::format("cannot finish the save that {} records: the folder of {} cannot be opened: {}; it is "
-                             "left as it is for the next start",
-                             (folderPath / commitRecord).string(), (folderPath / file).string(),
-                             unreachable.message()));
+            refuseToFinish(fmt::format("the folder of {} cannot be opened: {}", (folderPath / file).string(),
+                                       unreachable.message()));
         }
         if (!target || !isTemporaryName(temporary, target->name)) {
             return std::nullopt;
@@ -213,9 +212,7 @@ std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(s
         // One that is gone was renamed before the kill.
         const EntryKind kind = kindOf(target->beside(temporary));
         if (kind == EntryKind::failed) {
-            stop(fmt::format("cannot finish the save that {} records: {} cannot be looked at; it is left as it is "
-                             "for the next start",
-                             (folderPath / commitRecord).string(), target->beside(temporary).path().string()));
+            refuseToFinish(fmt::format("{} cannot be looked at", target->beside(temporary).path().string()));
         }
         if (kind != EntryKind::regular && kind != EntryKind::absent) {
             return std::nullopt;
