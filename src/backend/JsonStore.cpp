@@ -105,9 +105,10 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     const std::optional<std::string> mended = mendedUtf8(reading.content);
     std::optional<Value> value = parseJson(mended.value_or(reading.content));
     if (value && (shape == Shape::array ? value->isArray() : value->isRecord())) {
-        if (mended && !keepCopy(file, reading.content)) {
+        if (mended && !keepCopy(file, reading.content, "holds bytes that are not UTF-8, which are replaced")) {
             unreadable.insert(file);
         }
+        asRead.insert_or_assign(file, reading.content);
         return value;
     }
     if (!setAside(file, "unreadable")) {
@@ -235,7 +236,24 @@ bool JsonStore::setAside(const std::string& file, std::string_view fault) {
     return !error;
 }
 
-bool JsonStore::keepCopy(const std::string& file, std::string_view bytes) {
+void JsonStore::keepAsRead(const std::string& file, std::string_view why) {
+    const auto read = asRead.find(file);
+    if (read != asRead.end() && !unreadable.contains(file) && !keepCopy(file, read->second, why)) {
+        unreadable.insert(file);
+    }
+}
+
+std::optional<std::string> JsonStore::finalSave() {
+    if (!pending.empty() && !isStopped) {
+        saveAll({});
+    }
+    if (pending.empty() || isStopped) {
+        return std::nullopt;
+    }
+    return fmt::format("{}; the last changes are lost", pendingFault);
+}
+
+bool JsonStore::keepCopy(const std::string& file, std::string_view bytes, std::string_view why) {
     const fs::path path = folderPath / file;
     const std::optional<Place> target = resolve(folder, file);
     const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
@@ -251,15 +269,14 @@ bool JsonStore::keepCopy(const std::string& file, std::string_view bytes) {
         }
         syncFolder(*target->folder, durability);
     }
-    log.write(error ? fmt::format("{} holds bytes that are not UTF-8, and no copy could be kept: {}", path.string(),
-                                  error.message())
-                    : fmt::format("{} holds bytes that are not UTF-8, which are replaced; the file is kept as {}",
-                                  path.string(), *name));
+    log.write(error ? fmt::format("{} {}, and no copy could be kept: {}", path.string(), why, error.message())
+                    : fmt::format("{} {}; the file is kept as {}", path.string(), why, *name));
     return !error;
 }
 
 void JsonStore::logFailure(std::string_view file, const std::error_code& error) {
-    log.write(fmt::format("cannot save {}: {}", (folderPath / file).string(), error.message()));
+    pendingFault = fmt::format("cannot save {}: {}", (folderPath / file).string(), error.message());
+    log.write(pendingFault);
 }
 
 } // namespace backend

@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/TableStore.h"
 
+#include <map>
 #include <set>
 
 namespace backend {
@@ -32,6 +33,10 @@ public:
 
     std::optional<platform::Value> load(const std::string& file, Shape shape) override;
     bool fits(const platform::Value& value) const override;
+    void keepAsRead(const std::string& file, std::string_view why) override;
+    /// At the end of a run: writes a unit that is still held once more. When it still cannot be written, returns the
+    /// line that says which file was not saved, and why.
+    std::optional<std::string> finalSave();
 
 protected:
     void saveAll(const Files& files) override;
@@ -76,8 +81,8 @@ private:
     void removeTemporaries();
     /// Moves an unreadable file out of the way of the next save. Returns false when it has to stay.
     bool setAside(const std::string& file, std::string_view fault);
-    /// Keeps a copy of a file that is mended as it is read. Returns false when none could be made.
-    bool keepCopy(const std::string& file, std::string_view bytes);
+    /// Keeps a copy of a file that is mended as it is read, and logs `why`. Returns false when none could be made.
+    bool keepCopy(const std::string& file, std::string_view bytes, std::string_view why);
     /// Moves the older copies of a file up by one, dropping the oldest. Returns the name for the newest, or
     /// nothing when a copy is in the way.
     std::optional<std::string> freeCopyName(const Place& target) const;
@@ -90,6 +95,8 @@ private:
     platform::Log& log;
     Durability durability;
     Files pending;                    ///< The files of a unit that failed, written with the next.
+    std::string pendingFault;         ///< Why it failed: the line that was logged.
+    std::map<std::string, std::string> asRead; ///< The bytes of each file as it was read, until it is saved.
     std::vector<Place> leftOver;      ///< Temporary files of a unit that failed, which a later record no longer names.
     std::set<std::string> unreadable; ///< Files that are still in place, and must not be overwritten.
     std::set<std::string> leftAlone;  ///< Files that are not regular, and are neither read nor written.

@@ -61,9 +61,9 @@ std::optional<std::vector<JsonStore::Replacement>> JsonStore::prepareUnit(const 
         if (placing.target) {
             unit.push_back({file, std::move(*placing.target), toJson(value), {}});
             if (unit.back().content.size() > largestFile) {
-                log.write(fmt::format("cannot save {}: its {} bytes are more than the {} that are read back, and "
-                                      "the saved files are kept as they were",
-                                      (folderPath / file).string(), unit.back().content.size(), largestFile));
+                pendingFault = fmt::format("cannot save {}: its {} bytes are more than the {} that are read back",
+                                           (folderPath / file).string(), unit.back().content.size(), largestFile);
+                log.write(pendingFault + ", and the saved files are kept as they were");
                 return std::nullopt;
             }
         }
@@ -105,6 +105,9 @@ bool JsonStore::renameUnit(const std::vector<Replacement>& unit) {
     }
     for (const Place& temporary : std::exchange(leftOver, {})) {
         removeEntry(temporary);
+    }
+    for (const Replacement& replacement : unit) {
+        asRead.erase(replacement.file);
     }
     return true;
 }

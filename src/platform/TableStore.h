@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     void save(const std::string& file, const Value& value);
     /// Whether a file of this value could be saved and read back.
     virtual bool fits(const Value& value) const = 0;
+    /// Before the game mends a value of its own that it never writes, keeps the file as `load` read it under a copy's
+    /// name and logs `why`, so that no value edited by hand goes without a copy. Should no copy be had, the file is
+    /// set aside before its name is saved to, and no unit is written without it until it is.
+    virtual void keepAsRead(const std::string& file, std::string_view why) = 0;
 
 protected:
     using Files = std::vector<std::pair<std::string, Value>>;
