@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace backend {
 
@@ -21,22 +23,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FaultPoint installedPoint = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code writeAll(int descriptor, std::string_view content, Durability durability) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(descriptor, content.data(), content.size());
-        if (written >= 0) {
-            content.remove_prefix(written);
-        } else if (errno != EINTR) {
-            return lastError();
+/// A descriptor that closes when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(long handle) : handle(static_cast<int>(handle)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (handle >= 0) {
+            ::close(handle);
         }
     }
-    return durability == Durability::synced && ::fsync(descriptor) != 0 ? lastError() : std::error_code();
+
+    int get() const { return handle; }
+    /// Closes now, so that a failure to close, which can be a write's, is heard.
+    void close(const fs::path& where) {
+        // Closing is never tried again: the descriptor is gone whatever it answers.
+        const int closed = ::close(std::exchange(handle, -1));
+        verdict(closed, errno, where, {EINTR});
+    }
+
+private:
+    int handle;
+};
+
+void writeAll(const Descriptor& file, const fs::path& where, std::string_view content, Durability durability) {
+    while (!content.empty()) {
+        content.remove_prefix(
+            require(std::nullopt, where, [&] { return ::write(file.get(), content.data(), content.size()); }));
+    }
+    if (durability == Durability::synced) {
+        require(std::nullopt, where, [&] { return ::fsync(file.get()); });
+    }
 }
 
 /// Unique within the machine for the life of the process, so that two writers never share a temporary file.
@@ -46,16 +64,16 @@ std::string temporaryName(const std::string& target) {
 }
 
 /// Gives a new file the mode and owner of the one that it replaces.
-std::error_code keepModeAndOwner(int descriptor, const struct stat& old) {
-    if (struct stat made{};
-        ::fstat(descriptor, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+void keepModeAndOwner(const Descriptor& file, const fs::path& where, const struct stat& old) {
+    struct stat made {};
+    require(Step::lookAt, where, [&] { return ::fstat(file.get(), &made); });
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
         // Only root may give a file away, and others a group that they are in; otherwise the file stays the
         // process's own, as any file that it makes.
-        const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
-        static_cast<void>(ignored);
+        attempt(std::nullopt, where, [&] { return ::fchown(file.get(), old.st_uid, old.st_gid); }, {EPERM});
     }
     // After the owner, since a change of owner clears the set-id bits.
-    return ::fchmod(descriptor, old.st_mode & 07777) == 0 ? std::error_code() : lastError();
+    require(std::nullopt, where, [&] { return ::fchmod(file.get(), old.st_mode & 07777); });
 }
 
 /// The XDG rule: the variable counts only when it holds an absolute path.
@@ -65,6 +83,17 @@ fs::path userFolder(const char* variable, const char* withinHome) {
     }
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / withinHome;
+}
+
+/// A user's name, or their number when the system has no name for it.
+std::string userName(uid_t user) {
+    constexpr std::size_t room = 4096;
+    std::array<char, room> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    return ::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found
+               ? std::string(found->pw_name)
+               : fmt::format("user {}", user);
 }
 
 } // namespace
@@ -90,8 +119,6 @@ Reading readRegular(const Place& file, std::size_t limit) {
     switch (kindOf(file)) {
     case EntryKind::absent:
         return {Kind::absent};
-    case EntryKind::failed:
-        return {Kind::failed, {}, lastError()};
     case EntryKind::link:
     case EntryKind::folder:
     case EntryKind::other:
@@ -99,183 +126,186 @@ Reading readRegular(const Place& file, std::size_t limit) {
     case EntryKind::regular:
         break;
     }
-    if (const std::error_code refused = faultPoint(Step::open)) {
-        return {Kind::failed, {}, refused};
+    const fs::path where = file.path();
+    const Called opened = attempt(Step::open, where, [&] {
+        return ::openat(file.folder->descriptor(), file.name.c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    });
+    if (opened.isAbsent()) {
+        return {Kind::absent};
     }
-    const int descriptor = ::openat(file.folder->descriptor(), file.name.c_str(),
-                                    O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-    if (descriptor < 0) {
-        const std::error_code error = lastError();
-        return {error == std::errc::no_such_file_or_directory       ? Kind::absent
-                : error == std::errc::too_many_symbolic_link_levels ? Kind::irregular
-                                                                    : Kind::failed,
-                {},
-                error};
+    const Descriptor descriptor(opened.result);
+    struct stat found {};
+    require(Step::lookAt, where, [&] { return ::fstat(descriptor.get(), &found); });
+    if (!S_ISREG(found.st_mode)) {
+        return {Kind::irregular};
+    }
+    if (static_cast<std::size_t>(found.st_size) > limit) {
+        return {Kind::tooLarge};
     }
     Reading reading{Kind::content};
-    struct stat found {};
-    if (::fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
-        reading.kind = Kind::irregular;
-    } else if (static_cast<std::size_t>(found.st_size) > limit) {
-        reading.kind = Kind::tooLarge;
-    }
     std::array<char, 16384> buffer{};
-    while (reading.kind == Kind::content) {
-        if (const std::error_code refused = faultPoint(Step::read)) {
-            reading = {Kind::failed, {}, refused};
-            break;
+    while (const long count =
+               require(Step::read, where, [&] { return ::read(descriptor.get(), buffer.data(), buffer.size()); })) {
+        reading.content.append(buffer.data(), count);
+        // The file may have grown since it was looked at.
+        if (reading.content.size() > limit) {
+            return {Kind::tooLarge};
         }
-        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
-        if (count == 0) {
-            break;
-        }
-        if (count < 0 && errno != EINTR) {
-            reading.kind = Kind::failed;
-            reading.fault = lastError();
-        } else if (count > 0) {
-            reading.content.append(buffer.data(), count);
-            // The file may have grown since it was looked at.
-            reading.kind = reading.content.size() > limit ? Kind::tooLarge : Kind::content;
-        }
-    }
-    ::close(descriptor);
-    if (reading.kind != Kind::content) {
-        reading.content.clear();
     }
     return reading;
 }
 
-std::error_code writeBeside(const Place& target, std::string_view content, Durability durability,
-                            std::string& temporary) {
-    temporary = temporaryName(target.name);
-    if (const std::error_code refused = faultPoint(Step::write)) {
-        return refused;
-    }
+void writeBeside(const Place& target, std::string_view content, Durability durability, std::string& temporary) {
     const int folder = target.folder->descriptor();
     // Whatever stands at a name, a folder or a pipe as much as a file, is passed over for the next.
     constexpr int namesTried = 100;
-    int descriptor = -1;
+    Called created;
     for (int tried = 1;; ++tried) {
-        descriptor = ::openat(folder, temporary.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-        if (descriptor >= 0 || errno != EEXIST || tried == namesTried) {
+        temporary = temporaryName(target.name);
+        created = attempt(Step::write, target.beside(temporary).path(),
+                          [&] {
+                              return ::openat(folder, temporary.c_str(),
+                                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+                          },
+                          {EEXIST});
+        if (created.isDone() || created.isAbsent() || tried == namesTried) {
             break;
         }
-        temporary = temporaryName(target.name);
     }
-    if (descriptor < 0) {
-        return lastError();
+    const Place written = target.beside(temporary);
+    if (!created.isDone()) {
+        // Nothing at the name of a file that is being made: its folder has gone.
+        throw DiskFault(created.isAbsent() ? target.folder->path() : written.path(), created.refusal);
     }
-    std::error_code error;
-    if (struct stat old{};
-        ::fstatat(folder, target.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
-        error = keepModeAndOwner(descriptor, old);
+    try {
+        Descriptor file(created.result);
+        struct stat old {};
+        if (attempt(Step::lookUp, target.path(),
+                    [&] { return ::fstatat(folder, target.name.c_str(), &old, AT_SYMLINK_NOFOLLOW); })
+                .isDone() &&
+            S_ISREG(old.st_mode)) {
+            keepModeAndOwner(file, written.path(), old);
+        }
+        writeAll(file, written.path(), content, durability);
+        file.close(written.path());
+    } catch (const DiskFault&) {
+        removeLeftover(written);
+        throw;
     }
-    if (!error) {
-        error = writeAll(descriptor, content, durability);
-    }
-    if (::close(descriptor) != 0 && !error) {
-        error = lastError();
-    }
-    if (error) {
-        ::unlinkat(folder, temporary.c_str(), 0);
-    }
-    return error;
 }
 
-std::error_code renameOver(const Place& from, const std::string& to) {
-    if (const std::error_code refused = faultPoint(Step::rename)) {
-        return refused;
-    }
+void renameOver(const Place& from, const std::string& to, Step step) {
     const int folder = from.folder->descriptor();
-    return ::renameat(folder, from.name.c_str(), folder, to.c_str()) == 0 ? std::error_code() : lastError();
+    require(step, from.path(), [&] { return ::renameat(folder, from.name.c_str(), folder, to.c_str()); });
 }
 
-std::error_code renameUnder(const Place& from, const std::string& to) {
-    if (const std::error_code refused = faultPoint(Step::rename)) {
-        return refused;
-    }
+bool renameUnder(const Place& from, const std::string& to, Step step) {
     const int folder = from.folder->descriptor();
-    if (::renameat2(folder, from.name.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return {};
+    const Called renamed = attempt(
+        step, from.path(), [&] { return ::renameat2(folder, from.name.c_str(), folder, to.c_str(), RENAME_NOREPLACE); },
+        {EEXIST, EINVAL, ENOSYS});
+    if (renamed.isDone() || renamed.refusal == std::errc::file_exists) {
+        return renamed.isDone();
     }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return lastError();
+    if (renamed.isAbsent()) {
+        throw DiskFault(from.path(), renamed.refusal);
     }
     // A file system that cannot refuse by itself: the process is the folder's only user, so a look first is enough.
     if (kindOf(from.beside(to)) != EntryKind::absent) {
-        return std::make_error_code(std::errc::file_exists);
+        return false;
     }
-    return ::renameat(folder, from.name.c_str(), folder, to.c_str()) == 0 ? std::error_code() : lastError();
+    renameOver(from, to, step);
+    return true;
 }
 
-std::error_code removeEntry(const Place& place, bool isFolder) {
-    if (const std::error_code refused = faultPoint(Step::remove)) {
-        return refused;
+bool removeEntry(const Place& place, bool isFolder) {
+    const Called removed =
+        attempt(Step::remove, place.path(),
+                [&] { return ::unlinkat(place.folder->descriptor(), place.name.c_str(), isFolder ? AT_REMOVEDIR : 0); },
+                {ENOTEMPTY, EEXIST});
+    return removed.isDone() || removed.isAbsent();
+}
+
+void removeLeftover(const Place& place) noexcept {
+    try {
+        removeEntry(place);
+    } catch (const DiskFault&) {
+        // Only the store's own temporary file stays, which no record names.
     }
-    return ::unlinkat(place.folder->descriptor(), place.name.c_str(), isFolder ? AT_REMOVEDIR : 0) == 0
-               ? std::error_code()
-               : lastError();
 }
 
 void syncFolder(const Folder& folder, Durability durability) {
-    if (durability == Durability::synced && folder.descriptor() >= 0) {
-        ::fsync(folder.descriptor());
+    if (durability == Durability::synced && !folder.isAbsent()) {
+        require(std::nullopt, folder.path(), [&] { return ::fsync(folder.descriptor()); });
     }
 }
 
 std::error_code replaceWhole(const fs::path& file, std::string_view content, Durability durability) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const std::optional<Place> target =
-        resolve(std::make_shared<const Folder>(file.parent_path()), file.filename().string(), true);
-    if (!target) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    std::string temporary;
-    error = writeBeside(*target, content, durability, temporary);
-    if (!error) {
-        error = renameOver(target->beside(temporary), target->name);
-        if (error) {
-            ::unlinkat(target->folder->descriptor(), temporary.c_str(), 0);
+    try {
+        const std::optional<Place> target =
+            resolve(std::make_shared<const Folder>(file.parent_path()), file.filename().string(), true);
+        if (!target || target->folder->isAbsent()) {
+            return std::make_error_code(std::errc::no_such_file_or_directory);
         }
+        std::string temporary;
+        writeBeside(*target, content, durability, temporary);
+        try {
+            renameOver(target->beside(temporary), target->name);
+        } catch (const DiskFault&) {
+            removeLeftover(target->beside(temporary));
+            throw;
+        }
+        syncFolder(*target->folder, durability);
+    } catch (const DiskFault& fault) {
+        return fault.error();
     }
-    syncFolder(*target->folder, durability);
-    return error;
+    return {};
 }
 
-void setFaultPoint(FaultPoint point) {
-    installedPoint = point;
-}
-
-std::error_code faultPoint(Step step) {
-    const int refusal = installedPoint ? installedPoint(step) : 0;
-    return refusal == 0 ? std::error_code() : std::error_code(refusal, std::generic_category());
+std::string describe(const DiskFault& fault) {
+    const std::error_code error = fault.error();
+    // The look only adds words to a line that is given anyway.
+    struct stat found {};
+    if ((error != std::errc::permission_denied && error != std::errc::operation_not_permitted) ||
+        ::lstat(fault.where().c_str(), &found) != 0) {
+        return error.message();
+    }
+    return found.st_uid == ::geteuid()
+               ? fmt::format("{} (it is this user's own, and its mode does not allow that)", error.message())
+               : fmt::format("{} (it belongs to {}, and this program runs as {})", error.message(),
+                             userName(found.st_uid), userName(::geteuid()));
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code error;
     if (folder.empty()) {
         throw std::runtime_error("the documents folder's path is empty");
     }
-    fs::create_directories(folder, error);
-    descriptor = error ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const std::string reason = error ? error.message() : lastError().message();
-        throw std::runtime_error(fmt::format("cannot keep the saved files in {}: {}", folder.string(), reason));
-    }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const std::error_code refusal = lastError();
-        ::close(descriptor);
-        throw std::runtime_error(refusal == std::errc::resource_unavailable_try_again
-                                     ? fmt::format("{} is in use by another copy of the program", folder.string())
-                                     : fmt::format("cannot lock {}: {}", folder.string(), refusal.message()));
+    try {
+        locked = retried([&] {
+            std::error_code error;
+            fs::create_directories(folder, error);
+            auto opened = std::make_shared<const Folder>(folder);
+            if (opened->isAbsent()) {
+                throw DiskFault(folder, error ? error : std::make_error_code(std::errc::no_such_file_or_directory));
+            }
+            const Called held = attempt(
+                std::nullopt, folder, [&] { return ::flock(opened->descriptor(), LOCK_EX | LOCK_NB); }, {EWOULDBLOCK});
+            if (!held.isDone()) {
+                throw std::runtime_error(fmt::format("{} is in use by another copy of the program", folder.string()));
+            }
+            return opened;
+        });
+    } catch (const DiskFault& fault) {
+        throw std::runtime_error(
+            fmt::format("cannot keep the saved files in {}: {}", folder.string(), describe(fault)));
     }
 }
 
-FolderLock::~FolderLock() {
-    ::close(descriptor);
-}
+// The lock goes with the last handle of the folder.
+FolderLock::~FolderLock() = default;
 
 fs::path installedResources() {
     const SdlPointer<char, SDL_free> programFolder(checked(SDL_GetBasePath(), "cannot find the program's folder"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/DiskCall.h"
 #include "backend/Folder.h"
 
 #include <filesystem>
@@ -17,26 +18,28 @@ std::optional<std::string> readWhole(const std::filesystem::path& file);
 
 /// What a careful read of a file found. It never blocks, and reads no more than it was allowed.
 struct Reading {
-    enum class Kind { absent, content, irregular, tooLarge, failed };
+    enum class Kind { absent, content, irregular, tooLarge };
 
     Kind kind = Kind::absent;
-    std::string content;   ///< For `content`.
-    std::error_code fault; ///< For `failed`: why the file could not be opened or read.
+    std::string content; ///< For `content`.
 };
+
+// Each call below throws `DiskFault` when it meets a fault of the disk, and has then done nothing that lasts.
 
 /// Reads a regular file of at most `limit` bytes. A link counts as irregular: resolve it first.
 Reading readRegular(const Place& file, std::size_t limit);
 
 /// Writes `content` to a new file beside `target`, under a name of its own that nothing else stands at. A target
 /// that exists gives it its mode and, where the process may, its owner.
-std::error_code writeBeside(const Place& target, std::string_view content, Durability durability,
-                            std::string& temporary);
+void writeBeside(const Place& target, std::string_view content, Durability durability, std::string& temporary);
 /// Renames within one folder, over whatever stands at `to` (a link there is replaced, not followed).
-std::error_code renameOver(const Place& from, const std::string& to);
-/// Renames within one folder, never over anything.
-std::error_code renameUnder(const Place& from, const std::string& to);
-/// Removes a file, or a link itself; with `isFolder`, an empty folder.
-std::error_code removeEntry(const Place& place, bool isFolder = false);
+void renameOver(const Place& from, const std::string& to, Step step = Step::rename);
+/// Renames within one folder, never over anything. False when something stands at `to`.
+bool renameUnder(const Place& from, const std::string& to, Step step = Step::rename);
+/// Removes a file, or a link itself; with `isFolder`, an empty folder. False for a folder that holds anything.
+bool removeEntry(const Place& place, bool isFolder = false);
+/// Removes what a failed write left, where it can; what stays is cleared at the next start.
+void removeLeftover(const Place& place) noexcept;
 /// Makes the folder's latest renames last through a power cut.
 void syncFolder(const Folder& folder, Durability durability);
 
@@ -44,14 +47,8 @@ void syncFolder(const Folder& folder, Durability durability);
 /// old or its new content at every moment. Makes the folder when it is missing.
 std::error_code replaceWhole(const std::filesystem::path& file, std::string_view content, Durability durability);
 
-/// Where a test can end the process or make a call fail: before a saved file is opened and each read of it, before
-/// each step that changes what a folder holds, and once a save is over.
-enum class Step { open, read, write, rename, remove, saved };
-/// May return an errno, which the step that follows then fails with without being tried; 0 lets it run.
-using FaultPoint = int (*)(Step step);
-void setFaultPoint(FaultPoint point);
-/// The failure that the installed point asks for, if any.
-std::error_code faultPoint(Step step);
+/// Why a call failed, in words, and when it was refused access, whose the entry is.
+std::string describe(const DiskFault& fault);
 
 /// Keeps other processes from using the same folder while it lives, and makes the folder when it is missing.
 class FolderLock {
@@ -62,8 +59,11 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// The handle that is locked, for the store to use: a folder put in the place of its path later is not this.
+    const std::shared_ptr<const Folder>& folder() const { return locked; }
+
 private:
-    int descriptor = -1;
+    std::shared_ptr<const Folder> locked;
 };
 
 /// The resources beside the running program: "../share/quorvane".

@@ -1,5 +1,7 @@
 #include "backend/Folder.h"
 
+#include "backend/DiskCall.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,37 +17,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-/// Where a symbolic link points, or nothing when the entry is not one.
-std::optional<std::string> linkContent(int folder, const std::string& name) {
+/// Where a symbolic link points, or nothing when it has gone.
+std::optional<std::string> linkContent(const Place& link) {
     std::array<char, PATH_MAX> content{};
-    const ssize_t length = ::readlinkat(folder, name.c_str(), content.data(), content.size());
-    if (length < 0 || static_cast<std::size_t>(length) >= content.size()) {
+    const Called read = attempt(Step::readLink, link.path(), [&] {
+        return ::readlinkat(link.folder->descriptor(), link.name.c_str(), content.data(), content.size());
+    });
+    if (read.isAbsent()) {
         return std::nullopt;
     }
-    return std::string(content.data(), length);
+    if (static_cast<std::size_t>(read.result) >= content.size()) {
+        throw DiskFault(link.path(), std::make_error_code(std::errc::filename_too_long));
+    }
+    return std::string(content.data(), read.result);
 }
 
-/// Opens a folder below another's handle one name at a time, making each that is missing when asked to.
-int openBelow(int base, const fs::path& relative, bool make) {
+/// Opens a folder below another's handle one name at a time, making each that is missing when asked to. Returns
+/// -1 when one is missing.
+int openBelow(int base, const fs::path& path, const fs::path& relative, bool make) {
     constexpr mode_t folderMode = 0755;
-    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    int current = ::fcntl(base, F_DUPFD_CLOEXEC, 0);
+    int current = static_cast<int>(require(std::nullopt, path, [&] { return ::fcntl(base, F_DUPFD_CLOEXEC, 0); }));
+    fs::path reached = path;
     for (const fs::path& part : relative) {
-        if (current < 0 || part.empty() || part == ".") {
+        if (part.empty() || part == ".") {
             continue;
         }
-        int next = ::openat(current, part.c_str(), flags);
-        if (next < 0 && errno == ENOENT && make && ::mkdirat(current, part.c_str(), folderMode) == 0) {
-            next = ::openat(current, part.c_str(), flags);
+        reached /= part;
+        try {
+            Called next =
+                attempt(Step::openFolder, reached, [&] { return ::openat(current, part.c_str(), folderFlags); });
+            if (next.isAbsent() && make) {
+                // One made by another process in the meantime is as good.
+                attempt(Step::write, reached, [&] { return ::mkdirat(current, part.c_str(), folderMode); }, {EEXIST});
+                next = attempt(Step::openFolder, reached, [&] { return ::openat(current, part.c_str(), folderFlags); });
+            }
+            ::close(current);
+            current = next.isDone() ? static_cast<int>(next.result) : -1;
+        } catch (const DiskFault&) {
+            ::close(current);
+            throw;
         }
-        const int error = errno;
-        ::close(current);
-        current = next;
-        errno = error;
+        if (current < 0) {
+            return -1;
+        }
     }
     return current;
 }
@@ -53,13 +69,14 @@ int openBelow(int base, const fs::path& relative, bool make) {
 } // namespace
 
 Folder::Folder(fs::path path) : where(std::move(path)) {
-    handle = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    openFault = handle < 0 ? lastError() : std::error_code();
+    const Called opened = attempt(Step::openFolder, where, [&] { return ::open(where.c_str(), folderFlags); });
+    handle = opened.isDone() ? static_cast<int>(opened.result) : -1;
+    identify();
 }
 
 Folder::Folder(const Folder& base, const fs::path& relative, bool make) : where(base.path() / relative) {
-    handle = base.descriptor() < 0 ? -1 : openBelow(base.descriptor(), relative, make);
-    openFault = handle >= 0 ? std::error_code() : base.descriptor() < 0 ? base.fault() : lastError();
+    handle = base.isAbsent() ? -1 : openBelow(base.descriptor(), base.path(), relative, make);
+    identify();
 }
 
 Folder::~Folder() {
@@ -68,25 +85,51 @@ Folder::~Folder() {
     }
 }
 
+void Folder::identify() {
+    struct stat found {};
+    try {
+        if (handle >= 0) {
+            require(Step::lookAt, where, [&] { return ::fstat(handle, &found); });
+        }
+    } catch (const DiskFault&) {
+        ::close(handle);
+        throw;
+    }
+    device = found.st_dev;
+    inode = found.st_ino;
+}
+
 std::vector<std::string> Folder::names() const {
     std::vector<std::string> found;
-    const int copy = handle < 0 ? -1 : ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
-    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (handle < 0) {
+        return found;
+    }
+    const int copy =
+        static_cast<int>(require(std::nullopt, where, [&] { return ::fcntl(handle, F_DUPFD_CLOEXEC, 0); }));
+    DIR* listing = ::fdopendir(copy);
     if (!listing) {
-        if (copy >= 0) {
-            ::close(copy);
-        }
+        const int error = errno;
+        ::close(copy);
+        verdict(-1, error, where, {});
         return found;
     }
     // The copy shares its position with the handle, which an earlier listing may have moved.
     ::rewinddir(listing);
-    while (const dirent* entry = ::readdir(listing)) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry) {
+            const int error = errno;
+            ::closedir(listing);
+            if (error != 0) {
+                verdict(-1, error, where, {});
+            }
+            return found;
+        }
         if (const std::string_view name = entry->d_name; name != "." && name != "..") {
             found.emplace_back(name);
         }
     }
-    ::closedir(listing);
-    return found;
 }
 
 bool isBareName(std::string_view name) {
@@ -94,8 +137,7 @@ bool isBareName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make,
-                             std::error_code* unreachable) {
+std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make) {
     if (!isBareName(name)) {
         return std::nullopt;
     }
@@ -103,37 +145,39 @@ std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const 
     // A loop of links is given up after as many steps as the system itself takes; its end is then a link, which
     // is neither read nor written.
     constexpr int longestChain = 40;
-    std::optional<std::string> next = linkContent(folder->descriptor(), name);
-    for (int step = 0; step < longestChain && next; ++step) {
+    for (int step = 0; step < longestChain && kindOf(current) == EntryKind::link; ++step) {
+        const std::optional<std::string> next = linkContent(current);
+        if (!next) {
+            break;
+        }
         const fs::path content = *next;
         current.name = content.filename().string();
         if (!isBareName(current.name)) {
             return std::nullopt;
         }
         if (content.is_absolute()) {
-            if (make) {
-                std::error_code ignored;
-                fs::create_directories(content.parent_path(), ignored);
-            }
             current.folder = std::make_shared<const Folder>(content.parent_path());
+            if (current.folder->isAbsent() && make) {
+                current.folder = std::make_shared<const Folder>(Folder(content.root_path()),
+                                                                content.parent_path().relative_path(), true);
+            }
         } else if (content.has_parent_path()) {
             current.folder = std::make_shared<const Folder>(*current.folder, content.parent_path(), make);
         }
-        if (const std::error_code fault = current.folder->fault()) {
-            if (unreachable) {
-                *unreachable = fault;
-            }
-            return std::nullopt;
-        }
-        next = linkContent(current.folder->descriptor(), current.name);
     }
     return current;
 }
 
 EntryKind kindOf(const Place& place) {
+    if (place.folder->isAbsent()) {
+        return EntryKind::absent;
+    }
     struct stat found {};
-    if (::fstatat(place.folder->descriptor(), place.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-        return errno == ENOENT ? EntryKind::absent : EntryKind::failed;
+    const Called looked = attempt(Step::lookUp, place.path(), [&] {
+        return ::fstatat(place.folder->descriptor(), place.name.c_str(), &found, AT_SYMLINK_NOFOLLOW);
+    });
+    if (looked.isAbsent()) {
+        return EntryKind::absent;
     }
     if (S_ISREG(found.st_mode)) {
         return EntryKind::regular;

@@ -5,15 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <sys/types.h>
 #include <vector>
 
 namespace backend {
 
-/// An open folder. Names are looked up in it, whatever later becomes of its path.
+/// An open folder. Names are looked up in it, whatever later becomes of its path. Every call on it that meets a
+/// fault of the disk throws `DiskFault`.
 class Folder {
 public:
-    /// A folder that cannot be opened gives a handle on which every call fails.
+    /// A folder that is not there gives a handle that holds nothing.
     explicit Folder(std::filesystem::path path);
     /// A folder reached from another one's handle, never by its path; `make` makes what is missing of it.
     Folder(const Folder& base, const std::filesystem::path& relative, bool make);
@@ -23,15 +24,19 @@ public:
 
     int descriptor() const { return handle; }
     const std::filesystem::path& path() const { return where; }
-    /// Why it could not be opened, or nothing.
-    std::error_code fault() const { return openFault; }
+    bool isAbsent() const { return handle < 0; }
+    /// Whether two handles are of one folder, whatever paths led to them.
+    bool isSame(const Folder& other) const { return device == other.device && inode == other.inode; }
     /// The names that it holds, "." and ".." aside.
     std::vector<std::string> names() const;
 
 private:
+    void identify();
+
     std::filesystem::path where;
     int handle = -1;
-    std::error_code openFault;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 /// A name in a folder: one entry, never a path.
@@ -42,20 +47,21 @@ struct Place {
     /// Another name in the same folder.
     Place beside(std::string other) const { return {folder, std::move(other)}; }
     std::filesystem::path path() const { return folder->path() / name; }
+    /// Whether both name one entry of one folder.
+    bool isSame(const Place& other) const { return name == other.name && folder->isSame(*other.folder); }
 };
 
 /// A name of one entry: not empty, without '/', and neither "." nor "..".
 bool isBareName(std::string_view name);
 
 /// Where the content of a name in a folder lives: the end of its chain of symbolic links, which may not exist
-/// yet. This is the one way that leads out of a folder; a relative link is followed from the folder that holds
-/// it. Nothing for a name that is not bare, a chain that ends in a name that is not, or a folder at its end that
-/// cannot be opened, whose fault then goes to `unreachable`; `make` makes that folder when it is missing.
-std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make = false,
-                             std::error_code* unreachable = nullptr);
+/// yet, in a folder that may not exist either. This is the one way that leads out of a folder; a relative link is
+/// followed from the folder that holds it. Nothing for a name that is not bare, or a chain that ends in a name
+/// that is not. `make` makes a folder at its end that is missing.
+std::optional<Place> resolve(const std::shared_ptr<const Folder>& folder, const std::string& name, bool make = false);
 
-/// What an entry is, without following a link.
-enum class EntryKind { absent, regular, link, folder, other, failed };
+/// What an entry is, without following a link. A name in a folder that is not there is absent.
+enum class EntryKind { absent, regular, link, folder, other };
 EntryKind kindOf(const Place& place);
 
 /// The name of a file that this process writes before renaming it to `target`: "<target>.<pid>-<n>.tmp".

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -24,64 +23,37 @@ bool isStray(EntryKind kind) {
     return kind == EntryKind::link || kind == EntryKind::folder || kind == EntryKind::other;
 }
 
-/// A user's name, or their number when the system has no name for it.
-std::string userName(uid_t user) {
-    constexpr std::size_t room = 4096;
-    std::array<char, room> buffer{};
-    passwd entry{};
-    passwd* found = nullptr;
-    return ::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found
-               ? std::string(found->pw_name)
-               : fmt::format("user {}", user);
-}
-
-/// Why a file cannot be read, and, when it is not this program's to read, whose it is.
-std::string readFault(const Place& file, const std::error_code& error) {
-    struct stat found {};
-    if ((error == std::errc::permission_denied || error == std::errc::operation_not_permitted) &&
-        ::fstatat(file.folder->descriptor(), file.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
-        return fmt::format("{} (it belongs to {}, and this program runs as {})", error.message(),
-                           userName(found.st_uid), userName(::geteuid()));
+/// The documents folder, tried again while it meets a fault; one that is not there is made by the first save.
+std::shared_ptr<const Folder> openDocuments(const fs::path& path) {
+    try {
+        return retried([&] { return std::make_shared<const Folder>(path); });
+    } catch (const DiskFault& fault) {
+        throw platform::ResourceError(
+            fmt::format("cannot open the documents folder {}: {}; nothing is saved", path.string(), describe(fault)));
     }
-    return error.message();
 }
 
 } // namespace
 
 JsonStore::JsonStore(fs::path folder, platform::Log& log, Durability durability)
-    : folderPath(std::move(folder)), folder(std::make_shared<const Folder>(folderPath)), log(log),
-      durability(durability) {
-    // A folder that is not there yet is made by the first save, so that nothing is made before that.
-    if (const std::error_code fault = this->folder->fault(); fault && fault != std::errc::no_such_file_or_directory) {
-        log.write(fmt::format("cannot open the documents folder {}: {}", folderPath.string(), fault.message()));
-    }
-    finishUnit();
+    : JsonStore(openDocuments(folder), log, durability) {}
+
+JsonStore::JsonStore(std::shared_ptr<const Folder> folder, platform::Log& log, Durability durability)
+    : folderPath(folder->path()), folder(std::move(folder)), log(log), durability(durability) {
+    start();
 }
 
 std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     using Kind = Reading::Kind;
-    // A folder that is not there holds nothing, and a name that leads nowhere neither; a save then finds out
-    // whether it can be written.
-    const std::error_code folderFault = folder->fault();
-    if (folderFault == std::errc::no_such_file_or_directory) {
-        return std::nullopt;
+    Reading reading;
+    try {
+        reading = retried([&] { return readSave(file); });
+    } catch (const DiskFault& fault) {
+        const fs::path path = folderPath / file;
+        const std::string reason =
+            fault.where() == path ? describe(fault) : fmt::format("{}: {}", fault.where().string(), describe(fault));
+        stop(fmt::format("cannot read {}: {}; it is left as it is, and nothing is saved", path.string(), reason));
     }
-    if (folderFault) {
-        stop(fmt::format("cannot read {}: the documents folder cannot be opened: {}", (folderPath / file).string(),
-                         folderFault.message()));
-    }
-    std::error_code unreachable;
-    const std::optional<Place> target = resolve(folder, file, false, &unreachable);
-    if (unreachable && unreachable != std::errc::no_such_file_or_directory) {
-        stop(fmt::format("cannot read {}: the folder that it leads to cannot be opened: {}",
-                         (folderPath / file).string(), unreachable.message()));
-    }
-    if (target) {
-        reached.insert(file);
-    }
-    // A link to one of the store's own names would have it read or set aside its own files.
-    const bool isOwn = target && target->name != file && isOwnName(target->name);
-    const Reading reading = !target ? Reading{Kind::absent} : isOwn ? Reading{Kind::irregular} : readCarefully(*target);
     switch (reading.kind) {
     case Kind::absent:
         return std::nullopt;
@@ -89,9 +61,6 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
         log.write(fmt::format("{} is not a regular file, and is left alone", (folderPath / file).string()));
         leftAlone.insert(file);
         return std::nullopt;
-    case Kind::failed:
-        stop(fmt::format("cannot read {}: {}; it is left as it is, and nothing is saved", (folderPath / file).string(),
-                         readFault(*target, reading.fault)));
     case Kind::tooLarge:
         if (!setAside(file, fmt::format("larger than {} bytes", largestFile))) {
             unreadable.insert(file);
@@ -108,7 +77,7 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
         if (mended && !keepCopy(file, reading.content, "holds bytes that are not UTF-8, which are replaced")) {
             unreadable.insert(file);
         }
-        asRead.insert_or_assign(file, reading.content);
+        asRead.insert_or_assign(file, std::move(reading.content));
         return value;
     }
     if (!setAside(file, "unreadable")) {
@@ -117,21 +86,86 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     return std::nullopt;
 }
 
+Reading JsonStore::readSave(const std::string& file) {
+    using Kind = Reading::Kind;
+    // A name that leads nowhere holds nothing; a save then finds out whether it can be written.
+    const std::optional<Place> target = resolve(folder, file);
+    if (!target || folder->isAbsent()) {
+        return {Kind::absent};
+    }
+    if (target->folder->isAbsent()) {
+        // A linked save whose folder is not there, as a drive that is not mounted, is out of reach: read as
+        // nothing, it would be saved over with first-start values, apart from the rest of the player's files.
+        if (!isFirstStart) {
+            throw DiskFault(target->folder->path(), std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        return {Kind::absent};
+    }
+    reached.insert(file);
+    // A link to one of the store's own names would have it read or set aside its own files.
+    const bool isOwn = target->name != file && isOwnName(target->name);
+    return isOwn || isShared(file, *target) ? Reading{Kind::irregular} : readRegular(*target, largestFile);
+}
+
+std::optional<Place> JsonStore::reachOther(const std::string& name) const {
+    try {
+        const std::optional<Place> target = resolve(folder, name);
+        return target && !target->folder->isAbsent() ? target : std::nullopt;
+    } catch (const DiskFault&) {
+        // Whether that file can be reached is found out when it is read or saved.
+        return std::nullopt;
+    }
+}
+
+bool JsonStore::isShared(const std::string& file, const Place& target) const {
+    const Place own{folder, file};
+    if (target.isSame(own)) {
+        // A file at its own name is its save's, whatever links to it.
+        return false;
+    }
+    return std::ranges::any_of(folder->names(), [&](const std::string& other) {
+        if (other == file || !isSaveName(other)) {
+            return false;
+        }
+        const std::optional<Place> reachedByOther = reachOther(other);
+        return reachedByOther && reachedByOther->isSame(target);
+    });
+}
+
+bool JsonStore::holdsNoSave() const {
+    return std::ranges::none_of(folder->names(), [&](const std::string& name) {
+        if (!isSaveName(name)) {
+            return false;
+        }
+        try {
+            const std::optional<Place> target = resolve(folder, name);
+            return target && kindOf(*target) != EntryKind::absent;
+        } catch (const DiskFault&) {
+            // One whose folder cannot be reached may well hold a save.
+            return true;
+        }
+    });
+}
+
 bool JsonStore::fits(const Value& value) const {
     return toJson(value).size() <= largestFile;
 }
 
-Reading JsonStore::readCarefully(const Place& file) const {
-    // A fault of the disk or of the system's resources may pass in a moment; one of access does not, but costs
-    // no more than these few tries.
-    constexpr int tries = 3;
-    constexpr std::chrono::milliseconds pause{20};
-    Reading reading = readRegular(file, largestFile);
-    for (int tried = 1; tried < tries && reading.kind == Reading::Kind::failed; ++tried) {
-        std::this_thread::sleep_for(pause);
-        reading = readRegular(file, largestFile);
+void JsonStore::keepAsRead(const std::string& file, std::string_view why) {
+    const auto read = asRead.find(file);
+    if (read != asRead.end() && !unreadable.contains(file) && !keepCopy(file, read->second, why)) {
+        unreadable.insert(file);
     }
-    return reading;
+}
+
+std::optional<std::string> JsonStore::finalSave() {
+    if (!pending.empty() && !isStopped) {
+        saveAll({});
+    }
+    if (pending.empty() || isStopped) {
+        return std::nullopt;
+    }
+    return fmt::format("{}; the last changes are lost", pendingFault);
 }
 
 void JsonStore::stop(const std::string& line) {
@@ -143,10 +177,14 @@ void JsonStore::saveAll(const Files& files) {
     if (isStopped) {
         return;
     }
-    if (folder->fault() == std::errc::no_such_file_or_directory) {
+    if (folder->isAbsent()) {
         std::error_code ignored;
         fs::create_directories(folderPath, ignored);
-        folder = std::make_shared<const Folder>(folderPath);
+        try {
+            folder = std::make_shared<const Folder>(folderPath);
+        } catch (const DiskFault& fault) {
+            logFailure(files.empty() ? std::string() : files.front().first, describe(fault));
+        }
     }
     // A unit that failed goes into this one whole, so that no later save stores a part of it.
     Files unit = std::exchange(pending, {});
@@ -169,24 +207,27 @@ JsonStore::Placing JsonStore::writablePlace(const std::string& file) {
     if (leftAlone.contains(file)) {
         return {Kind::leftAlone};
     }
+    // A file that is still in the way is never written over, nor is its unit written without it.
     if (unreadable.contains(file)) {
         if (!setAside(file, "unreadable")) {
-            return {Kind::leftAlone};
+            pendingFault = fmt::format("cannot save {}: what stands there cannot be read, nor set aside",
+                                       (folderPath / file).string());
+            return {Kind::held};
         }
         unreadable.erase(file);
     }
-    std::error_code unreachable;
-    // Only a folder that was never there is made, such as one that a link leads into before its first save.
-    std::optional<Place> target = resolve(folder, file, !reached.contains(file), &unreachable);
-    if (!target && unreachable) {
+    // Only a folder that was never there is made, such as one that a link leads into before the first save.
+    std::optional<Place> target = resolve(folder, file, isFirstStart && !reached.contains(file));
+    if (target && target->folder->isAbsent()) {
         // Its folder may come back, as a mount or a synced folder does; till then the unit waits whole.
-        logFailure(file, unreachable);
-        return {Kind::unreachable};
+        logFailure(file, fmt::format("{} is not there", target->folder->path().string()));
+        return {Kind::held};
     }
     if (!target) {
         log.write(fmt::format("cannot save {}: it leads to no folder that can be written, and is left alone",
                               (folderPath / file).string()));
-    } else if (isStray(kindOf(*target)) || (target->name != file && isOwnName(target->name))) {
+    } else if (isStray(kindOf(*target)) || (target->name != file && isOwnName(target->name)) ||
+               isShared(file, *target)) {
         log.write(
             fmt::format("cannot save {}: it is not a regular file, and is left alone", (folderPath / file).string()));
         target.reset();
@@ -198,6 +239,7 @@ JsonStore::Placing JsonStore::writablePlace(const std::string& file) {
     reached.insert(file);
     return {Kind::placed, std::move(target)};
 }
+
 std::optional<std::string> JsonStore::freeCopyName(const Place& target) const {
     const auto copy = [&](int age) { return target.name + (age == 0 ? ".bad" : fmt::format(".bad.{}", age)); };
     // Something other than a file at a copy's name is passed over, and the copies take the next names instead.
@@ -212,70 +254,63 @@ std::optional<std::string> JsonStore::freeCopyName(const Place& target) const {
     if (names.empty()) {
         return std::nullopt;
     }
-    std::error_code error;
-    if (kindOf(target.beside(names.back())) == EntryKind::regular) {
-        error = removeEntry(target.beside(names.back()));
-    }
-    for (auto older = std::ssize(names) - 2; older >= 0 && !error; --older) {
+    bool isMoved =
+        kindOf(target.beside(names.back())) != EntryKind::regular || removeEntry(target.beside(names.back()));
+    for (auto older = std::ssize(names) - 2; older >= 0 && isMoved; --older) {
         if (kindOf(target.beside(names[older])) == EntryKind::regular) {
-            error = renameUnder(target.beside(names[older]), names[older + 1]);
+            isMoved = renameUnder(target.beside(names[older]), names[older + 1], Step::setAside);
         }
     }
     // A copy that could not be moved is never overwritten.
-    return error || kindOf(target.beside(names.front())) != EntryKind::absent ? std::nullopt
-                                                                              : std::optional(names.front());
+    return !isMoved || kindOf(target.beside(names.front())) != EntryKind::absent ? std::nullopt
+                                                                                 : std::optional(names.front());
 }
 
 bool JsonStore::setAside(const std::string& file, std::string_view fault) {
     const fs::path path = folderPath / file;
-    const std::optional<Place> target = resolve(folder, file);
-    const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
-    const std::error_code error = name ? renameUnder(*target, *name) : std::make_error_code(std::errc::file_exists);
-    log.write(error ? fmt::format("{} is {}, and is left as it is: {}", path.string(), fault, error.message())
-                    : fmt::format("{} is {}, and is kept as {}", path.string(), fault, *name));
-    return !error;
-}
-
-void JsonStore::keepAsRead(const std::string& file, std::string_view why) {
-    const auto read = asRead.find(file);
-    if (read != asRead.end() && !unreadable.contains(file) && !keepCopy(file, read->second, why)) {
-        unreadable.insert(file);
+    std::string outcome = "no copy's name is free";
+    try {
+        const std::optional<Place> target = resolve(folder, file);
+        const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
+        if (name && renameUnder(*target, *name, Step::setAside)) {
+            log.write(fmt::format("{} is {}, and is kept as {}", path.string(), fault, *name));
+            return true;
+        }
+    } catch (const DiskFault& error) {
+        outcome = describe(error);
     }
-}
-
-std::optional<std::string> JsonStore::finalSave() {
-    if (!pending.empty() && !isStopped) {
-        saveAll({});
-    }
-    if (pending.empty() || isStopped) {
-        return std::nullopt;
-    }
-    return fmt::format("{}; the last changes are lost", pendingFault);
+    log.write(fmt::format("{} is {}, and is left as it is: {}", path.string(), fault, outcome));
+    return false;
 }
 
 bool JsonStore::keepCopy(const std::string& file, std::string_view bytes, std::string_view why) {
     const fs::path path = folderPath / file;
-    const std::optional<Place> target = resolve(folder, file);
-    const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
-    std::error_code error = std::make_error_code(std::errc::file_exists);
-    if (name) {
-        std::string temporary;
-        error = writeBeside(target->beside(*name), bytes, durability, temporary);
-        if (!error) {
-            error = renameUnder(target->beside(temporary), *name);
-            if (error) {
-                removeEntry(target->beside(temporary));
+    std::string outcome = "no copy's name is free";
+    try {
+        const std::optional<Place> target = resolve(folder, file);
+        const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
+        if (name) {
+            std::string temporary;
+            writeBeside(target->beside(*name), bytes, durability, temporary);
+            const bool isKept = renameUnder(target->beside(temporary), *name, Step::setAside);
+            if (!isKept) {
+                removeLeftover(target->beside(temporary));
+            }
+            syncFolder(*target->folder, durability);
+            if (isKept) {
+                log.write(fmt::format("{} {}; the file is kept as {}", path.string(), why, *name));
+                return true;
             }
         }
-        syncFolder(*target->folder, durability);
+    } catch (const DiskFault& error) {
+        outcome = describe(error);
     }
-    log.write(error ? fmt::format("{} {}, and no copy could be kept: {}", path.string(), why, error.message())
-                    : fmt::format("{} {}; the file is kept as {}", path.string(), why, *name));
-    return !error;
+    log.write(fmt::format("{} {}, and no copy could be kept: {}", path.string(), why, outcome));
+    return false;
 }
 
-void JsonStore::logFailure(std::string_view file, const std::error_code& error) {
-    pendingFault = fmt::format("cannot save {}: {}", (folderPath / file).string(), error.message());
+void JsonStore::logFailure(std::string_view file, std::string_view reason) {
+    pendingFault = fmt::format("cannot save {}: {}", (folderPath / file).string(), reason);
     log.write(pendingFault);
 }
 

@@ -16,9 +16,10 @@ namespace backend {
 /// the next one. Every entry is reached by its bare name through one open handle of the folder, and only a saved
 /// file that is a symbolic link leads out of it, to its target. Only its own files are ever removed or replaced.
 ///
-/// A saved file or a record that exists and cannot be read is never taken for a damaged one: the store refuses
-/// to go on with a `ResourceError` that names it, and saves nothing from then on, so that the next start finds it
-/// as it was.
+/// Every call of the file system that fails for any reason but that nothing is at its name is a fault of the disk,
+/// never a kind of file. At the start such a fault is tried again; should it last, the store refuses to go on with a
+/// `ResourceError` that names the file, and saves nothing from then on, so that the next start finds every file as it
+/// was. While saving, it fails the unit, which is held.
 class JsonStore final : public platform::TableStore {
 public:
     /// Far above any real record. Nothing larger is written, since it would not be read back.
@@ -30,6 +31,8 @@ public:
     /// Finishes a unit that a kill interrupted, and drops the temporary files of any other, before anything is
     /// read. The process must be the folder's only user. Throws `ResourceError` when the unit cannot be finished.
     JsonStore(std::filesystem::path folder, platform::Log& log, Durability durability = Durability::synced);
+    /// The same on a folder that is already open, such as the one that a `FolderLock` holds.
+    JsonStore(std::shared_ptr<const Folder> folder, platform::Log& log, Durability durability = Durability::synced);
 
     std::optional<platform::Value> load(const std::string& file, Shape shape) override;
     bool fits(const platform::Value& value) const override;
@@ -51,16 +54,22 @@ private:
 
     /// How a saved file can be written.
     struct Placing {
-        enum class Kind { placed, leftAlone, unreachable };
+        enum class Kind { placed, leftAlone, held };
 
         Kind kind = Kind::placed;
         std::optional<Place> target; ///< For `placed`.
     };
 
-    /// Reads a file, and tries again a few times when it exists and cannot be read.
-    Reading readCarefully(const Place& file) const;
     /// Refuses to go on: nothing is saved from now on, and the line goes up to the program, which ends with it.
     [[noreturn]] void stop(const std::string& line);
+    /// Reads a saved file once, or finds why it is not to be read.
+    Reading readSave(const std::string& file);
+    /// Where another saved file leads, or nothing when that cannot be found out now.
+    std::optional<Place> reachOther(const std::string& name) const;
+    /// Whether a file leads to an entry that another saved file leads to as well, which neither may then write.
+    bool isShared(const std::string& file, const Place& target) const;
+    /// Whether the folder holds no saved file yet: only then is a folder that a link leads into made for it.
+    bool holdsNoSave() const;
     /// Writes all the files or leaves them as they were. False when the unit has not been wholly written.
     bool writeUnit(const Files& files);
     /// The files to write, with their places and contents; nothing when the unit cannot be written at all.
@@ -68,14 +77,16 @@ private:
     bool renameUnit(const std::vector<Replacement>& unit);
     static std::vector<const Place*> targetsOf(const std::vector<Replacement>& unit);
     /// Writes the record of a unit, and syncs it.
-    std::error_code writeCommitRecord(const std::vector<Replacement>& unit);
+    void writeCommitRecord(const std::vector<Replacement>& unit);
     /// Takes a folder out of the record's way: an empty one is removed, any other is kept under another name.
-    std::error_code clearCommitRecord();
-    void finishUnit();
+    void clearCommitRecord();
+    /// Finishes what a kill left, then clears the temporary files that nothing names.
+    void start();
+    /// Renames what the record names. False when there is no record.
+    bool finishUnit();
     /// Stops on a recorded unit that cannot be finished, and leaves it for the next start.
     [[noreturn]] void refuseToFinish(std::string_view fault);
     /// The renames that a record asks for, when it names only what this store could have written.
-    /// Stops when one of them cannot be looked at.
     std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record);
     /// Removes the temporary files that no unit names any longer, here and beside the targets of links.
     void removeTemporaries();
@@ -86,16 +97,16 @@ private:
     /// Moves the older copies of a file up by one, dropping the oldest. Returns the name for the newest, or
     /// nothing when a copy is in the way.
     std::optional<std::string> freeCopyName(const Place& target) const;
-    /// Where a file is saved, whether it must not be written, or whether it cannot be reached for now.
+    /// Where a file is saved, whether it must not be written, or whether its unit must wait.
     Placing writablePlace(const std::string& file);
-    void logFailure(std::string_view file, const std::error_code& error);
+    void logFailure(std::string_view file, std::string_view reason);
 
     std::filesystem::path folderPath;
     std::shared_ptr<const Folder> folder;
     platform::Log& log;
     Durability durability;
-    Files pending;                    ///< The files of a unit that failed, written with the next.
-    std::string pendingFault;         ///< Why it failed: the line that was logged.
+    Files pending;                             ///< The files of a unit that failed, written with the next.
+    std::string pendingFault;                  ///< Why it failed: the line that was logged.
     std::map<std::string, std::string> asRead; ///< The bytes of each file as it was read, until it is saved.
     std::vector<Place> leftOver;      ///< Temporary files of a unit that failed, which a later record no longer names.
     std::set<std::string> unreadable; ///< Files that are still in place, and must not be overwritten.
@@ -103,6 +114,8 @@ private:
     /// Files whose folder was there when they were read. Should a linked one's folder go, its unit waits for it to
     /// come back: a new empty folder in its place would part the file from the rest of the player's.
     std::set<std::string> reached;
+    /// Whether no saved file was there at the start, when a link may lead into a folder that is yet to be made.
+    bool isFirstStart = false;
     bool isStopped = false; ///< After a refusal, nothing is saved.
 };
 

@@ -24,38 +24,48 @@ void syncFolders(const std::vector<const Place*>& places, Durability durability)
 } // namespace
 
 bool JsonStore::writeUnit(const Files& files) {
-    std::optional<std::vector<Replacement>> unit = prepareUnit(files);
-    if (!unit) {
+    std::vector<Replacement> unit;
+    std::string_view failing;
+    try {
+        std::optional<std::vector<Replacement>> prepared = prepareUnit(files);
+        if (!prepared) {
+            return false;
+        }
+        unit = std::move(*prepared);
+        for (Replacement& replacement : unit) {
+            failing = replacement.file;
+            writeBeside(replacement.target, replacement.content, durability, replacement.temporary);
+        }
+        if (unit.size() > 1) {
+            failing = commitRecord;
+            syncFolders(targetsOf(unit), durability);
+            writeCommitRecord(unit);
+        }
+    } catch (const DiskFault& fault) {
+        // Nothing names the temporary files yet.
+        for (const Replacement& replacement : unit) {
+            if (!replacement.temporary.empty()) {
+                removeLeftover(replacement.target.beside(replacement.temporary));
+            }
+        }
+        logFailure(failing.empty() && !files.empty() ? std::string_view(files.front().first) : failing,
+                   describe(fault));
         return false;
     }
-    const auto abandon = [&](std::size_t written, std::string_view file, const std::error_code& error) {
-        for (std::size_t index = 0; index < written; ++index) {
-            removeEntry((*unit)[index].target.beside((*unit)[index].temporary));
-        }
-        logFailure(file, error);
-        return false;
-    };
-    for (std::size_t index = 0; index < unit->size(); ++index) {
-        Replacement& replacement = (*unit)[index];
-        if (const std::error_code error =
-                writeBeside(replacement.target, replacement.content, durability, replacement.temporary)) {
-            return abandon(index, replacement.file, error);
-        }
-    }
-    if (unit->size() > 1) {
-        syncFolders(targetsOf(*unit), durability);
-        if (const std::error_code error = writeCommitRecord(*unit)) {
-            return abandon(unit->size(), commitRecord, error);
-        }
-    }
-    return renameUnit(*unit);
+    return renameUnit(unit);
 }
 
 std::optional<std::vector<JsonStore::Replacement>> JsonStore::prepareUnit(const Files& files) {
     std::vector<Replacement> unit;
     for (const auto& [file, value] : files) {
-        Placing placing = writablePlace(file);
-        if (placing.kind == Placing::Kind::unreachable) {
+        Placing placing;
+        try {
+            placing = writablePlace(file);
+        } catch (const DiskFault& fault) {
+            logFailure(file, describe(fault));
+            return std::nullopt;
+        }
+        if (placing.kind == Placing::Kind::held) {
             return std::nullopt;
         }
         if (placing.target) {
@@ -84,27 +94,35 @@ bool JsonStore::renameUnit(const std::vector<Replacement>& unit) {
     bool isWhole = true;
     for (const Replacement& replacement : unit) {
         const Place temporary = replacement.target.beside(replacement.temporary);
-        if (const std::error_code error = renameOver(temporary, replacement.target.name)) {
-            logFailure(replacement.file, error);
+        try {
+            renameOver(temporary, replacement.target.name);
+        } catch (const DiskFault& fault) {
+            logFailure(replacement.file, describe(fault));
             isWhole = false;
             // The record still names it; the next unit's record replaces that one, and then it can go.
             if (unit.size() > 1) {
                 leftOver.push_back(temporary);
             } else {
-                removeEntry(temporary);
+                removeLeftover(temporary);
             }
         }
     }
-    syncFolders(targetsOf(unit), durability);
-    if (!isWhole) {
+    try {
+        syncFolders(targetsOf(unit), durability);
+        if (!isWhole) {
+            return false;
+        }
+        // A record of a failed unit is gone too once a later unit has gone through, even one of a single file.
+        if (unit.size() > 1 || !leftOver.empty()) {
+            removeEntry({folder, std::string(commitRecord)});
+        }
+    } catch (const DiskFault& fault) {
+        // Each file is in place, and a record that stays names only what is renamed already.
+        logFailure(commitRecord, describe(fault));
         return false;
     }
-    // A record of a failed unit is gone too once a later unit has gone through, even one of a single file.
-    if (unit.size() > 1 || !leftOver.empty()) {
-        removeEntry({folder, std::string(commitRecord)});
-    }
     for (const Place& temporary : std::exchange(leftOver, {})) {
-        removeEntry(temporary);
+        removeLeftover(temporary);
     }
     for (const Replacement& replacement : unit) {
         asRead.erase(replacement.file);
@@ -112,43 +130,36 @@ bool JsonStore::renameUnit(const std::vector<Replacement>& unit) {
     return true;
 }
 
-std::error_code JsonStore::writeCommitRecord(const std::vector<Replacement>& unit) {
+void JsonStore::writeCommitRecord(const std::vector<Replacement>& unit) {
     Value::Array renames;
     for (const Replacement& replacement : unit) {
         renames.emplace_back(Value::Record{{"file", replacement.file}, {"temporary", replacement.temporary}});
     }
     const Place record{folder, std::string(commitRecord)};
-    if (const std::error_code error = clearCommitRecord()) {
-        return error;
-    }
+    clearCommitRecord();
     // Made anew and renamed over whatever stands there, so that nothing there is ever opened or followed.
     std::string temporary;
-    std::error_code error = writeBeside(record, toJson(renames), durability, temporary);
-    if (!error) {
-        error = renameOver(record.beside(temporary), record.name);
-        if (error) {
-            removeEntry(record.beside(temporary));
-        }
+    writeBeside(record, toJson(renames), durability, temporary);
+    try {
+        renameOver(record.beside(temporary), record.name);
+    } catch (const DiskFault&) {
+        removeLeftover(record.beside(temporary));
+        throw;
     }
     syncFolder(*folder, durability);
-    return error;
 }
 
-std::error_code JsonStore::clearCommitRecord() {
+void JsonStore::clearCommitRecord() {
     const Place record{folder, std::string(commitRecord)};
-    if (kindOf(record) != EntryKind::folder) {
-        return {};
-    }
     // An empty folder simply goes; one that holds anything is moved aside whole.
-    if (const std::error_code holdsSomething = removeEntry(record, true); !holdsSomething) {
-        return {};
+    if (kindOf(record) != EntryKind::folder || removeEntry(record, true)) {
+        return;
     }
     const std::optional<std::string> name = freeCopyName(record);
-    const std::error_code error = name ? renameUnder(record, *name) : std::make_error_code(std::errc::file_exists);
-    log.write(error ? fmt::format("{} is in the way of saving, and cannot be moved: {}", record.path().string(),
-                                  error.message())
-                    : fmt::format("{} is in the way of saving, and is kept as {}", record.path().string(), *name));
-    return error;
+    if (!name || !renameUnder(record, *name, Step::setAside)) {
+        throw DiskFault(record.path(), std::make_error_code(std::errc::file_exists));
+    }
+    log.write(fmt::format("{} is in the way of saving, and is kept as {}", record.path().string(), *name));
 }
 
 void JsonStore::refuseToFinish(std::string_view fault) {
@@ -156,38 +167,49 @@ void JsonStore::refuseToFinish(std::string_view fault) {
                      (folderPath / commitRecord).string(), fault));
 }
 
-void JsonStore::finishUnit() {
-    if (folder->descriptor() < 0) {
-        return;
+void JsonStore::start() {
+    try {
+        retried([&] { return finishUnit(); });
+    } catch (const DiskFault& fault) {
+        refuseToFinish(fmt::format("{}: {}", fault.where().string(), describe(fault)));
     }
+    try {
+        retried([&] {
+            removeTemporaries();
+            isFirstStart = holdsNoSave();
+        });
+    } catch (const DiskFault& fault) {
+        stop(fmt::format("cannot read the documents folder {}: {}: {}; nothing is saved", folderPath.string(),
+                         fault.where().string(), describe(fault)));
+    }
+}
+
+bool JsonStore::finishUnit() {
     const Place record{folder, std::string(commitRecord)};
-    const Reading reading = readCarefully(record);
-    if (reading.kind == Reading::Kind::failed) {
-        refuseToFinish(fmt::format("it cannot be read: {}", reading.fault.message()));
+    const Reading reading = readRegular(record, largestFile);
+    if (reading.kind != Reading::Kind::content && reading.kind != Reading::Kind::tooLarge) {
+        return false;
     }
-    if (reading.kind == Reading::Kind::content || reading.kind == Reading::Kind::tooLarge) {
-        if (const auto renames = recordedRenames(reading.content)) {
-            std::vector<const Place*> targets;
-            for (const auto& [temporary, target] : *renames) {
-                targets.push_back(&target);
-            }
-            for (const auto& [temporary, target] : *renames) {
-                if (kindOf(temporary) == EntryKind::regular) {
-                    if (const std::error_code error = renameOver(temporary, target.name)) {
-                        syncFolders(targets, durability);
-                        refuseToFinish(fmt::format("{}: {}", target.path().string(), error.message()));
-                    }
-                }
-            }
-            syncFolders(targets, durability);
-            log.write(fmt::format("finished the save that {} records", record.path().string()));
-        } else {
-            log.write(
-                fmt::format("{} is damaged, and is dropped: nothing that it names is renamed", record.path().string()));
+    if (const auto renames = recordedRenames(reading.content)) {
+        std::vector<const Place*> targets;
+        for (const auto& [temporary, target] : *renames) {
+            targets.push_back(&target);
         }
+        // One that is gone was renamed before the kill.
+        for (const auto& [temporary, target] : *renames) {
+            if (kindOf(temporary) == EntryKind::regular) {
+                renameOver(temporary, target.name);
+            }
+        }
+        syncFolders(targets, durability);
         removeEntry(record);
+        log.write(fmt::format("finished the save that {} records", record.path().string()));
+    } else {
+        removeEntry(record);
+        log.write(
+            fmt::format("{} is damaged, and is dropped: nothing that it names is renamed", record.path().string()));
     }
-    removeTemporaries();
+    return true;
 }
 
 std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(std::string_view record) {
@@ -203,20 +225,15 @@ std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(s
         if (!isSaveName(file)) {
             return std::nullopt;
         }
-        std::error_code unreachable;
-        const std::optional<Place> target = resolve(folder, file, false, &unreachable);
-        if (unreachable) {
-            refuseToFinish(fmt::format("the folder of {} cannot be opened: {}", (folderPath / file).string(),
-                                       unreachable.message()));
+        const std::optional<Place> target = resolve(folder, file);
+        if (target && target->folder->isAbsent()) {
+            // A folder that has gone may come back, and its file with it.
+            throw DiskFault(target->folder->path(), std::make_error_code(std::errc::no_such_file_or_directory));
         }
         if (!target || !isTemporaryName(temporary, target->name)) {
             return std::nullopt;
         }
-        // One that is gone was renamed before the kill.
         const EntryKind kind = kindOf(target->beside(temporary));
-        if (kind == EntryKind::failed) {
-            refuseToFinish(fmt::format("{} cannot be looked at", target->beside(temporary).path().string()));
-        }
         if (kind != EntryKind::regular && kind != EntryKind::absent) {
             return std::nullopt;
         }
@@ -240,7 +257,7 @@ void JsonStore::removeTemporaries() {
             continue;
         }
         // Beside the target of a link, only what this store writes there: the file's temporaries and its copies'.
-        const std::optional<Place> target = resolve(folder, name);
+        const std::optional<Place> target = reachOther(name);
         if (target && !isOwnName(target->name)) {
             const std::string copy = target->name + ".bad";
             removeEach(*target, [&](const std::string& beside) {

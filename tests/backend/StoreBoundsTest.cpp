@@ -11,15 +11,6 @@ namespace {
 using namespace storetest;
 using testing::HasSubstr;
 
-/// Makes every step of a kind fail with `error`.
-void failAlways(Step step, int error) {
-    static Step failing = Step::saved;
-    static int refusal = 0;
-    failing = step;
-    refusal = error;
-    setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
-}
-
 /// Ends a child process as it reaches its `point`th rename: the commit record is the first, so the second leaves
 /// a recorded unit whose files are all still to be renamed.
 void killAtRename(const fs::path& folder, platform::Log& log, int point) {
@@ -67,8 +58,9 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsNeverTakenForABadOneAndStopsTheGameBefo
             setFaultPoint(nullptr);
             EXPECT_THAT(line, testing::AllOf(HasSubstr((folder.path() / "file.json").string()),
                                              HasSubstr(std::strerror(error)), testing::Not(HasSubstr("\n"))));
+            // The file is this user's own: nobody else is blamed for its mode.
             if (error == EACCES) {
-                EXPECT_THAT(line, HasSubstr("belongs to"));
+                EXPECT_THAT(line, testing::AllOf(HasSubstr("this user's own"), testing::Not(HasSubstr("belongs to"))));
             }
             // What the game would save as the refusal ends it.
             started.save("other.json", Value::Array{2});
@@ -195,6 +187,8 @@ TEST_F(StoreTest, ALinkedFileWhoseFolderCannotBeReachedAtTheStartStopsTheGameBef
         std::function<void()> undo;
     };
     const std::vector<Block> blocks{
+        {"its folder is not there, as a drive that is not mounted", [&] { fs::rename(linked, away); },
+         [&] { fs::rename(away, linked); }},
         {"a file stands in its folder's place",
          [&] {
              fs::rename(linked, away);
@@ -221,10 +215,22 @@ TEST_F(StoreTest, ALinkedFileWhoseFolderCannotBeReachedAtTheStartStopsTheGameBef
         put("a.json", "[1]");
         replaceWhole(linked / "b.save", "[1]", Durability::cached);
         fs::create_symlink(linked / "b.save", folder.path() / "b.json");
-        JsonStore started(folder.path(), log());
         block.make();
-        const std::string line = refusal([&] { started.load("b.json", Shape::array); });
-        savePair(started, 2, 2);
+        const bool wasFolder = fs::is_directory(linked);
+        std::optional<JsonStore> started;
+        const std::string line = refusal([&] {
+            started.emplace(folder.path(), log());
+            started->load("a.json", Shape::array);
+            started->load("b.json", Shape::array);
+        });
+        // What the game would save as the refusal ends it, and what one would that saves before it reads.
+        if (started) {
+            savePair(*started, 2, 2);
+        }
+        JsonStore unread(folder.path(), log());
+        savePair(unread, 2, 2);
+        // No folder is made in the place of one that is not there.
+        EXPECT_EQ(fs::is_directory(linked), wasFolder);
         block.undo();
         EXPECT_THAT(line,
                     testing::AllOf(HasSubstr((folder.path() / "b.json").string()), testing::Not(HasSubstr("\n"))));

@@ -88,4 +88,13 @@ inline void failOnce(Step step, int after, int error) {
     setFaultPoint([](Step reached) { return reached == failing && passing-- == 0 ? refusal : 0; });
 }
 
+/// Makes every step of a kind fail with `error`.
+inline void failAlways(Step step, int error) {
+    static Step failing = Step::saved;
+    static int refusal = 0;
+    failing = step;
+    refusal = error;
+    setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
+}
+
 } // namespace storetest

@@ -18,6 +18,7 @@
 namespace {
 
 using namespace storetest;
+using testing::HasSubstr;
 
 TEST_F(StoreTest, KeepsEveryKindOfValueAndWritesWholeNumbersAsIntegers) {
     const std::string text = R"({"a":[1,-2,2.5,9007199254740993],"b":{"c":null,"d":true},"e":"한\"글"})";
@@ -39,17 +40,50 @@ TEST_F(StoreTest, SetsAnUnreadableFileAside) {
     }
 }
 
-TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAside) {
-    put("file.json", "precious");
-    setFaultPoint([](Step step) { return step == Step::rename ? EROFS : 0; });
-    EXPECT_EQ(store.load("file.json", Shape::record), std::nullopt);
-    store.save("file.json", json("{}"));
-    setFaultPoint(nullptr);
-    EXPECT_EQ(bytesOf("file.json"), "precious");
-    // Once it can be, it is set aside before its name is saved to.
-    store.save("file.json", json("{}"));
-    EXPECT_EQ(bytesOf("file.json.bad"), "precious");
-    EXPECT_EQ(bytesOf("file.json"), "{}");
+/// The bad file is in a unit with a good one, so that a unit written without it would split the player's state.
+TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAsideNorSavesItsUnitWithoutIt) {
+    struct Block {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    constexpr int copyNames = JsonStore::keptCopies + 100;
+    const std::vector<Block> blocks{
+        {"the set-aside is refused", [] { failAlways(Step::setAside, EROFS); }, [] { setFaultPoint(nullptr); }},
+        {"every copy's name is taken",
+         [&] {
+             for (int age = 0; age < copyNames; ++age) {
+                 fs::create_directory(folder.path() / (age == 0 ? "a.json.bad" : fmt::format("a.json.bad.{}", age)));
+             }
+         },
+         [&] { fs::remove(folder.path() / "a.json.bad.3"); }},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.what);
+        clear();
+        put("a.json", "precious");
+        put("b.json", "[1]");
+        block.make();
+        {
+            JsonStore running(folder.path(), log());
+            EXPECT_EQ(running.load("a.json", Shape::array), std::nullopt);
+            EXPECT_EQ(running.load("b.json", Shape::array), json("[1]"));
+            savePair(running, 2, 2);
+            savePair(running, 3, 3);
+            EXPECT_EQ(bytesOf("a.json"), "precious");
+            EXPECT_EQ(bytesOf("b.json"), "[1]");
+            EXPECT_THAT(running.finalSave(), testing::Optional(HasSubstr("a.json")));
+
+            // Once it can be, it is set aside before its name is saved to, and the unit goes whole.
+            block.undo();
+            savePair(running, 4, 4);
+        }
+        const JsonStore restarted(folder.path(), log());
+        EXPECT_EQ(bytesOf("a.json"), "[4]");
+        EXPECT_EQ(bytesOf("b.json"), "[4]");
+        const bool isCopyAtFirstName = std::string_view(block.what) == "the set-aside is refused";
+        EXPECT_EQ(bytesOf(isCopyAtFirstName ? "a.json.bad" : "a.json.bad.3"), "precious");
+    }
 }
 
 TEST_F(StoreTest, SomethingElseAtACopysNameIsPassedOverAndNeverBlocksASave) {
@@ -275,10 +309,14 @@ TEST_F(StoreTest, WritesThroughASymbolicLink) {
     EXPECT_EQ(readWhole(target), "[2]");
     EXPECT_EQ(store.load("file.json", Shape::array), json("[2]"));
 
-    // A folder that the link leads to is made by the first save.
+    // On a first start, a folder that a link leads to is made by the first save.
+    clear();
     fs::create_symlink(elsewhere.path() / "later/other.json", folder.path() / "other.json");
-    EXPECT_EQ(JsonStore(folder.path(), log()).load("other.json", Shape::array), std::nullopt);
-    store.save("other.json", json("[3]"));
+    {
+        JsonStore first(folder.path(), log());
+        EXPECT_EQ(first.load("other.json", Shape::array), std::nullopt);
+        first.save("other.json", json("[3]"));
+    }
     EXPECT_EQ(readWhole(elsewhere.path() / "later/other.json"), "[3]");
 }
 
