@@ -16,7 +16,7 @@ public:
     Desktop(const std::string& title, const std::string& folderName, const WindowOptions& options)
         : documents(options.documents.value_or(dataFolder(folderName))), lock(documents),
           resources(installedResources()), window(title, options, resources), mixer(resources, log),
-          store(documents, log), analytics(stateFolder(folderName) / "analytics.jsonl", system) {}
+          store(lock.folder(), log), analytics(stateFolder(folderName) / "analytics.jsonl", system) {}
 
     /// Seeded from the wall clock.
     platform::Host host() {
@@ -30,7 +30,8 @@ private:
     ConsoleLog log;
     DesktopSystem system;
     std::filesystem::path documents;
-    FolderLock lock; ///< Taken before anything is read, and so before the store finishes an interrupted save.
+    FolderLock lock; ///< Taken before anything is read, and so before the store finishes an interrupted save; the
+                     ///< store uses the very handle that is locked.
     ResourceFolder resources;
     Window window;
     Mixer mixer;

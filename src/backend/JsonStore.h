@@ -82,8 +82,8 @@ private:
     void clearCommitRecord();
     /// Finishes what a kill left, then clears the temporary files that nothing names.
     void start();
-    /// Renames what the record names. False when there is no record.
-    bool finishUnit();
+    /// Renames what the record names, if there is one, and says so in `isRecorded`.
+    void finishUnit(bool& isRecorded);
     /// Stops on a recorded unit that cannot be finished, and leaves it for the next start.
     [[noreturn]] void refuseToFinish(std::string_view fault);
     /// The renames that a record asks for, when it names only what this store could have written.

@@ -109,17 +109,21 @@ bool JsonStore::renameUnit(const std::vector<Replacement>& unit) {
     }
     try {
         syncFolders(targetsOf(unit), durability);
-        if (!isWhole) {
-            return false;
-        }
+    } catch (const DiskFault& fault) {
+        logFailure(unit.front().file, describe(fault));
+        return false;
+    }
+    if (!isWhole) {
+        return false;
+    }
+    try {
         // A record of a failed unit is gone too once a later unit has gone through, even one of a single file.
         if (unit.size() > 1 || !leftOver.empty()) {
             removeEntry({folder, std::string(commitRecord)});
         }
     } catch (const DiskFault& fault) {
-        // Each file is in place, and a record that stays names only what is renamed already.
-        logFailure(commitRecord, describe(fault));
-        return false;
+        // Every file is in place, and a record that stays names only what is renamed already.
+        log.write(fmt::format("cannot remove {}: {}", (folderPath / commitRecord).string(), describe(fault)));
     }
     for (const Place& temporary : std::exchange(leftOver, {})) {
         removeLeftover(temporary);
@@ -168,28 +172,29 @@ void JsonStore::refuseToFinish(std::string_view fault) {
 }
 
 void JsonStore::start() {
-    try {
-        retried([&] { return finishUnit(); });
-    } catch (const DiskFault& fault) {
-        refuseToFinish(fmt::format("{}: {}", fault.where().string(), describe(fault)));
-    }
+    bool isRecorded = false;
     try {
         retried([&] {
+            finishUnit(isRecorded);
             removeTemporaries();
             isFirstStart = holdsNoSave();
         });
     } catch (const DiskFault& fault) {
-        stop(fmt::format("cannot read the documents folder {}: {}: {}; nothing is saved", folderPath.string(),
-                         fault.where().string(), describe(fault)));
+        const std::string reason = fmt::format("{}: {}", fault.where().string(), describe(fault));
+        if (isRecorded) {
+            refuseToFinish(reason);
+        }
+        stop(fmt::format("cannot read the documents folder {}: {}; nothing is saved", folderPath.string(), reason));
     }
 }
 
-bool JsonStore::finishUnit() {
+void JsonStore::finishUnit(bool& isRecorded) {
     const Place record{folder, std::string(commitRecord)};
     const Reading reading = readRegular(record, largestFile);
     if (reading.kind != Reading::Kind::content && reading.kind != Reading::Kind::tooLarge) {
-        return false;
+        return;
     }
+    isRecorded = true;
     if (const auto renames = recordedRenames(reading.content)) {
         std::vector<const Place*> targets;
         for (const auto& [temporary, target] : *renames) {
@@ -209,7 +214,6 @@ bool JsonStore::finishUnit() {
         log.write(
             fmt::format("{} is damaged, and is dropped: nothing that it names is renamed", record.path().string()));
     }
-    return true;
 }
 
 std::optional<std::vector<std::pair<Place, Place>>> JsonStore::recordedRenames(std::string_view record) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <sys/wait.h>
 
 namespace {
@@ -331,3 +332,124 @@ TEST_F(StoreTest, ARelativeLinkIsFollowedFromItsOwnFolderWhereverThatHasMoved) {
 }
 
 } // namespace
+
+namespace {
+
+/// How many times the step that fails has been reached.
+int reached = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// Makes the steps of one kind fail with one errno: only the first one that is reached, or every one.
+void failAt(Step step, int error, bool isOnce) {
+    static Step failing = Step::saved;
+    static int refusal = 0;
+    static bool onlyOnce = false;
+    failing = step;
+    refusal = error;
+    onlyOnce = isOnce;
+    reached = 0;
+    setFaultPoint([](Step at) { return at == failing && (++reached == 1 || !onlyOnce) ? refusal : 0; });
+}
+
+} // namespace
+
+/// A unit of two files, one of them linked into another folder, meets a failed call of each kind at each phase: as
+/// the store opens, as it reads, as it saves, and as it finishes a unit that a kill left. A call that fails once is
+/// tried again or fails only what it was part of; one that always fails stops the game or holds the unit. Never is a
+/// failed call taken for a kind of file, nor a unit kept by halves.
+TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) {
+    enum class Phase { opening, reading, saving, finishing };
+    const fs::path linked = sibling.path() / "linked";
+    const auto pair = [&] { return std::pair{bytesOf("a.json"), bytesOf("b.json")}; };
+    const auto isWhole = [&](int value) {
+        const std::string bytes = fmt::format("[{}]", value);
+        return pair() == std::pair{std::optional(bytes), std::optional(bytes)};
+    };
+    std::set<Step> seen;
+    for (const Phase phase : {Phase::opening, Phase::reading, Phase::saving, Phase::finishing}) {
+        for (const Step step : {Step::open, Step::read, Step::lookUp, Step::lookAt, Step::readLink, Step::openFolder,
+                                Step::write, Step::rename, Step::remove}) {
+            for (const int error : {EIO, EACCES}) {
+                for (const bool isOnce : {true, false}) {
+                    SCOPED_TRACE(fmt::format("phase {}, step {}, {}, {}", static_cast<int>(phase),
+                                             static_cast<int>(step), std::strerror(error), isOnce ? "once" : "always"));
+                    clear();
+                    fs::remove_all(linked);
+                    fs::create_directory(linked);
+                    fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+                    savePair(store, 1, 1);
+                    if (phase == Phase::finishing) {
+                        killAtRename(folder.path(), log(), 2);
+                    }
+                    const support::Strings before = snapshot(folder.path());
+                    const support::Strings beforeOutside = snapshot(sibling.path());
+                    lines.clear();
+
+                    // The fault is there for its phase alone, and while saving for the last try at the end too.
+                    const auto during = [&](Phase part, const std::function<void()>& act) {
+                        if (phase == part) {
+                            failAt(step, error, isOnce);
+                        }
+                        act();
+                        if (phase == part && part != Phase::saving) {
+                            setFaultPoint(nullptr);
+                        }
+                    };
+                    std::optional<JsonStore> started;
+                    const auto startAndRead = [&] {
+                        during(phase == Phase::finishing ? Phase::finishing : Phase::opening,
+                               [&] { started.emplace(folder.path(), log()); });
+                        during(Phase::reading, [&] {
+                            EXPECT_EQ(started->load("a.json", Shape::array), started->load("b.json", Shape::array));
+                        });
+                        during(Phase::saving, [&] { savePair(*started, 2, 2); });
+                    };
+                    const std::string line = refusal(startAndRead);
+                    if (phase != Phase::saving || reached == 0) {
+                        setFaultPoint(nullptr);
+                    }
+                    if (reached == 0) {
+                        continue;
+                    }
+                    seen.insert(step);
+                    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("regular"))));
+                    EXPECT_THAT(line, testing::Not(HasSubstr("\n")));
+                    // At every moment the two files agree, whatever became of the save.
+                    EXPECT_EQ(pair().first, pair().second);
+                    const bool isRefused = line != "no refusal";
+                    if (phase == Phase::saving) {
+                        EXPECT_FALSE(isRefused) << line;
+                        EXPECT_TRUE(isWhole(1) || isWhole(2));
+                        // The last try as the game ends saves the held unit, or says that it is lost.
+                        const bool wasSaved = isWhole(2);
+                        EXPECT_EQ(started->finalSave().has_value(), !isOnce && !wasSaved);
+                        EXPECT_EQ(isWhole(2), isOnce || wasSaved);
+                        setFaultPoint(nullptr);
+                    } else if (isOnce || (phase == Phase::opening && !isRefused)) {
+                        // Opening looks at other saves' links only to clear their temporary files, which can wait.
+                        EXPECT_FALSE(isRefused) << line;
+                        EXPECT_TRUE(isWhole(2));
+                    } else {
+                        EXPECT_TRUE(isRefused);
+                        EXPECT_THAT(line, HasSubstr(folder.path().string()));
+                        EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("finished"))));
+                        // A refused start leaves every file as it was, but for renames of a recorded unit.
+                        if (phase == Phase::finishing) {
+                            EXPECT_TRUE(fs::exists(folder.path() / JsonStore::commitRecord));
+                        } else {
+                            EXPECT_EQ(snapshot(folder.path()), before);
+                            EXPECT_EQ(snapshot(sibling.path()), beforeOutside);
+                        }
+                    }
+                    started.reset();
+
+                    // With the fault gone, the next start finds the last unit that was saved, or finishes it.
+                    JsonStore restarted(folder.path(), log());
+                    savePair(restarted, 3, 3);
+                    EXPECT_TRUE(isWhole(3));
+                    EXPECT_EQ(others(), support::Strings());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 9);
+}

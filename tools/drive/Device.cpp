@@ -9,7 +9,7 @@ using namespace platform;
 Device::Device(DeviceTraits traits, backend::ResourceFolder& resources, const std::filesystem::path& documents,
                backend::Durability durability, WallClock clock, Report record)
     : LocalAds(traits.hasAds), traits(std::move(traits)), resources(resources), clock(std::move(clock)),
-      record(std::move(record)), lock(documents), store(documents, *this, durability) {}
+      record(std::move(record)), lock(documents), store(lock.handle(), *this, durability) {}
 
 Host Device::host() {
     return {.screen = Screen::fromPixels(traits.size, traits.safe.value_or(traits.size)),

@@ -15,6 +15,9 @@ public:
     DocumentsLock& operator=(const DocumentsLock&) = delete;
     ~DocumentsLock();
 
+    /// The handle that is locked, for the store.
+    const std::shared_ptr<const backend::Folder>& handle() const { return lock.folder(); }
+
 private:
     std::filesystem::path folder;
     std::filesystem::path outermostMade; ///< The highest of the folders that were missing, or empty.
