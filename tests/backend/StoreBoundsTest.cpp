@@ -338,16 +338,16 @@ namespace {
 /// How many times the step that fails has been reached.
 int reached = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-/// Makes the steps of one kind fail with one errno: only the first one that is reached, or every one.
-void failAt(Step step, int error, bool isOnce) {
+/// Makes the steps of one kind fail with one errno: only the `nth` one that is reached, or every one for 0.
+void failAt(Step step, int error, int nth) {
     static Step failing = Step::saved;
     static int refusal = 0;
-    static bool onlyOnce = false;
+    static int only = 0;
     failing = step;
     refusal = error;
-    onlyOnce = isOnce;
+    only = nth;
     reached = 0;
-    setFaultPoint([](Step at) { return at == failing && (++reached == 1 || !onlyOnce) ? refusal : 0; });
+    setFaultPoint([](Step at) { return at == failing && (++reached == only || only == 0) ? refusal : 0; });
 }
 
 } // namespace
@@ -369,9 +369,12 @@ TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) 
         for (const Step step : {Step::open, Step::read, Step::lookUp, Step::lookAt, Step::readLink, Step::openFolder,
                                 Step::write, Step::rename, Step::remove}) {
             for (const int error : {EIO, EACCES}) {
-                for (const bool isOnce : {true, false}) {
+                // Once at each place where the step is reached, in turn, until there is none left; then always.
+                bool isOnce = true;
+                for (int nth = 1;; ++nth) {
                     SCOPED_TRACE(fmt::format("phase {}, step {}, {}, {}", static_cast<int>(phase),
-                                             static_cast<int>(step), std::strerror(error), isOnce ? "once" : "always"));
+                                             static_cast<int>(step), std::strerror(error),
+                                             isOnce ? fmt::format("at its {}th place", nth) : "always"));
                     clear();
                     fs::remove_all(linked);
                     fs::create_directory(linked);
@@ -387,7 +390,7 @@ TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) 
                     // The fault is there for its phase alone, and while saving for the last try at the end too.
                     const auto during = [&](Phase part, const std::function<void()>& act) {
                         if (phase == part) {
-                            failAt(step, error, isOnce);
+                            failAt(step, error, isOnce ? nth : 0);
                         }
                         act();
                         if (phase == part && part != Phase::saving) {
@@ -399,26 +402,34 @@ TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) 
                         during(phase == Phase::finishing ? Phase::finishing : Phase::opening,
                                [&] { started.emplace(folder.path(), log()); });
                         during(Phase::reading, [&] {
-                            EXPECT_EQ(started->load("a.json", Shape::array), started->load("b.json", Shape::array));
+                            const std::optional<Value> a = started->load("a.json", Shape::array);
+                            EXPECT_EQ(started->load("b.json", Shape::array), a);
                         });
                         during(Phase::saving, [&] { savePair(*started, 2, 2); });
                     };
                     const std::string line = refusal(startAndRead);
-                    if (phase != Phase::saving || reached == 0) {
+                    const bool isMet = reached >= (isOnce ? nth : 1);
+                    if (phase != Phase::saving || !isMet) {
                         setFaultPoint(nullptr);
                     }
-                    if (reached == 0) {
+                    if (!isMet && isOnce) {
+                        isOnce = false;
                         continue;
+                    }
+                    if (!isMet) {
+                        break;
                     }
                     seen.insert(step);
                     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("regular"))));
                     EXPECT_THAT(line, testing::Not(HasSubstr("\n")));
-                    // At every moment the two files agree, whatever became of the save.
-                    EXPECT_EQ(pair().first, pair().second);
+                    // At every moment the two files agree, whatever became of the save, or a record names what is
+                    // left to rename, as the next start would.
+                    const bool isRecorded = fs::exists(folder.path() / JsonStore::commitRecord);
+                    EXPECT_TRUE(pair().first == pair().second || isRecorded);
                     const bool isRefused = line != "no refusal";
                     if (phase == Phase::saving) {
                         EXPECT_FALSE(isRefused) << line;
-                        EXPECT_TRUE(isWhole(1) || isWhole(2));
+                        EXPECT_TRUE(isWhole(1) || isWhole(2) || isRecorded);
                         // The last try as the game ends saves the held unit, or says that it is lost.
                         const bool wasSaved = isWhole(2);
                         EXPECT_EQ(started->finalSave().has_value(), !isOnce && !wasSaved);
@@ -447,6 +458,9 @@ TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) 
                     savePair(restarted, 3, 3);
                     EXPECT_TRUE(isWhole(3));
                     EXPECT_EQ(others(), support::Strings());
+                    if (!isOnce) {
+                        break;
+                    }
                 }
             }
         }
