@@ -485,3 +485,75 @@ TEST_F(StoreTest, AUnitCutShortAtAnyStepIsFoundWhollyOldOrWhollyNewAtTheNextStar
 }
 
 } // namespace
+
+namespace {
+
+using namespace storetest;
+using testing::HasSubstr;
+
+/// Were each save written through its own name, the last would win, and the other's record would be lost.
+TEST_F(StoreTest, AFileThatTwoSavesLeadToIsLeftAloneByTheOneThatLinksToIt) {
+    const fs::path shared = sibling.path() / "shared.json";
+    struct Sharing {
+        const char* what;
+        std::function<void()> make;
+        support::Strings leftAlone;
+    };
+    const std::vector<Sharing> sharings{
+        {"one links to the other",
+         [&] {
+             put("a.json", "[1]");
+             fs::create_symlink("a.json", folder.path() / "b.json");
+         },
+         {"b.json"}},
+        {"both link to one file elsewhere",
+         [&] {
+             replaceWhole(shared, "[1]", Durability::cached);
+             fs::create_symlink(shared, folder.path() / "a.json");
+             fs::create_symlink(shared, folder.path() / "b.json");
+         },
+         {"a.json", "b.json"}},
+    };
+    for (const Sharing& sharing : sharings) {
+        SCOPED_TRACE(sharing.what);
+        clear();
+        fs::remove(shared);
+        sharing.make();
+        const support::Strings before = snapshot(folder.path());
+        lines.clear();
+        {
+            JsonStore running(folder.path(), log());
+            for (const char* file : {"a.json", "b.json"}) {
+                const bool isLeftAlone = std::ranges::find(sharing.leftAlone, file) != sharing.leftAlone.end();
+                EXPECT_EQ(running.load(file, Shape::array), isLeftAlone ? std::nullopt : std::optional(json("[1]")))
+                    << file;
+            }
+            running.save("b.json", Value::Array{2});
+            savePair(running, 3, 4);
+        }
+        EXPECT_EQ(lines.size(), sharing.leftAlone.size());
+        EXPECT_THAT(lines, testing::Each(HasSubstr("is not a regular file, and is left alone")));
+        EXPECT_EQ(readWhole(folder.path() / "a.json"), sharing.leftAlone.size() == 1 ? "[3]" : "[1]");
+        EXPECT_EQ(readWhole(shared), sharing.leftAlone.size() == 1 ? std::nullopt : std::optional("[1]"));
+        EXPECT_TRUE(fs::is_symlink(folder.path() / "b.json"));
+        if (sharing.leftAlone.size() == 2) {
+            EXPECT_EQ(snapshot(folder.path()), before);
+        }
+    }
+}
+
+/// Another copy of the game that finds a new folder at the path locks that one, while this one goes on in its own.
+TEST_F(StoreTest, TheStoreWritesInTheVeryFolderThatIsLocked) {
+    const fs::path documents = sibling.path() / "documents";
+    const FolderLock lock(documents);
+    JsonStore locked(lock.folder(), log());
+    fs::rename(documents, sibling.path() / "moved");
+    fs::create_directory(documents);
+    const FolderLock other(documents);
+
+    locked.save("a.json", Value::Array{1});
+    EXPECT_EQ(readWhole(sibling.path() / "moved/a.json"), "[1]");
+    EXPECT_FALSE(fs::exists(documents / "a.json"));
+}
+
+} // namespace
