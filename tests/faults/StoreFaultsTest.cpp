@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,87 @@ TEST(StoreFaults, AStartThatStopsOnAFaultOfTheDiskFindsTheLastSaleWholeAtTheNext
     EXPECT_EQ(user().getFruit(4), 2);
     EXPECT_THAT(whole.at("gamefile.json"), testing::HasSubstr(R"("coin":5025)"));
     EXPECT_EQ(whole.at("fruitfile.json").substr(0, 9), "[3,3,3,2,");
+}
+
+/// Makes the first step of one kind that follows fail with EIO, once.
+void failOnce(Step step) {
+    failing = step;
+    refusal = EIO;
+    backend::setFaultPoint([](Step reached) { return reached == failing ? std::exchange(refusal, 0) : 0; });
+}
+
+/// The lines of the diagnostic log since the last look.
+std::vector<std::string> logged(drive::Harness& game) {
+    std::vector<std::string> lines;
+    for (const drive::Event& event : game.takeEvents()) {
+        if (event.type == "log") {
+            lines.push_back(event.text("text"));
+        }
+    }
+    return lines;
+}
+
+/// A failed call of one kind, once, as the game starts, as it sells, or as it finishes a sale that a kill cut short.
+TEST(StoreFaults, ACallThatFailsOnceNeitherStartsTheGameOverNorSplitsASale) {
+    enum class When { starting, selling, finishing };
+    struct Fault {
+        const char* what;
+        Step step;
+        When when;
+    };
+    const std::vector<Fault> faults{
+        {"a look at the open game file as the game starts", Step::lookAt, When::starting},
+        {"reading the fruit file's link as it starts", Step::readLink, When::starting},
+        {"reading the fruit file's link at a sale", Step::readLink, When::selling},
+        {"a look at a file as a sale is saved", Step::lookUp, When::selling},
+        {"a look at a recorded temporary file as the sale is finished", Step::lookUp, When::finishing},
+        {"a rename as the sale is finished", Step::rename, When::finishing},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        const drive::TemporaryFolder documents;
+        const drive::TemporaryFolder drive;
+        backend::replaceWhole(documents.path() / "gamefile.json", R"({"level":2,"coin":5000,"fruit":4,"tutorial":4})",
+                              backend::Durability::cached);
+        backend::replaceWhole(drive.path() / "fruit.json", "[3,3,3,3]", backend::Durability::cached);
+        fs::create_symlink(drive.path() / "fruit.json", documents.path() / "fruitfile.json");
+        if (fault.when == When::finishing) {
+            // A kill between the sale's record and its first rename.
+            const pid_t child = fork();
+            if (child == 0) {
+                const auto game = started(documents.path());
+                renamesLeft = 2;
+                backend::setFaultPoint([](Step step) {
+                    if (step == Step::rename && --renamesLeft == 0) {
+                        _exit(0);
+                    }
+                    return 0;
+                });
+                sell();
+                _exit(1);
+            }
+            waitpid(child, nullptr, 0);
+        }
+        if (fault.when != When::selling) {
+            failOnce(fault.step);
+        }
+        auto game = started(documents.path());
+        const int sold = fault.when == When::finishing ? 1 : 0;
+        EXPECT_EQ(user().coin(), 5000 + 25 * sold);
+        EXPECT_EQ(user().getFruit(4), 3 - sold);
+        failOnce(fault.step);
+        sell();
+        sell();
+        backend::setFaultPoint(nullptr);
+        EXPECT_THAT(logged(*game), testing::Not(testing::Contains(testing::HasSubstr("regular"))));
+        game->quit();
+
+        // Coins and fruit of each sale agree, and the last one is kept.
+        game = started(documents.path());
+        EXPECT_EQ(user().coin(), 5050 + 25 * sold);
+        EXPECT_EQ(user().getFruit(4), 1 - sold);
+        EXPECT_EQ(user().games().level, 2);
+    }
 }
 
 } // namespace
