@@ -266,47 +266,49 @@ std::optional<std::string> JsonStore::freeCopyName(const Place& target) const {
                                                                                  : std::optional(names.front());
 }
 
-bool JsonStore::setAside(const std::string& file, std::string_view fault) {
-    const fs::path path = folderPath / file;
-    std::string outcome = "no copy's name is free";
+JsonStore::Copy JsonStore::copyAside(const std::string& file, const PutCopy& put) const {
     try {
         const std::optional<Place> target = resolve(folder, file);
         const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
-        if (name && renameUnder(*target, *name, Step::setAside)) {
-            log.write(fmt::format("{} is {}, and is kept as {}", path.string(), fault, *name));
-            return true;
+        if (name && put(*target, *name)) {
+            return {name, {}};
         }
     } catch (const DiskFault& error) {
-        outcome = describe(error);
+        return {std::nullopt, describe(error)};
     }
-    log.write(fmt::format("{} is {}, and is left as it is: {}", path.string(), fault, outcome));
-    return false;
+    return {std::nullopt, "no copy's name is free"};
+}
+
+bool JsonStore::setAside(const std::string& file, std::string_view fault) {
+    const Copy copy = copyAside(
+        file, [](const Place& target, const std::string& name) { return renameUnder(target, name, Step::setAside); });
+    const fs::path path = folderPath / file;
+    log.write(copy.name ? fmt::format("{} is {}, and is kept as {}", path.string(), fault, *copy.name)
+                        : fmt::format("{} is {}, and is left as it is: {}", path.string(), fault, copy.failure));
+    return copy.name.has_value();
 }
 
 bool JsonStore::keepCopy(const std::string& file, std::string_view bytes, std::string_view why) {
-    const fs::path path = folderPath / file;
-    std::string outcome = "no copy's name is free";
-    try {
-        const std::optional<Place> target = resolve(folder, file);
-        const std::optional<std::string> name = target ? freeCopyName(*target) : std::nullopt;
-        if (name) {
-            std::string temporary;
-            writeBeside(target->beside(*name), bytes, durability, temporary);
-            const bool isKept = renameUnder(target->beside(temporary), *name, Step::setAside);
-            if (!isKept) {
-                removeLeftover(target->beside(temporary));
-            }
-            syncFolder(*target->folder, durability);
-            if (isKept) {
-                log.write(fmt::format("{} {}; the file is kept as {}", path.string(), why, *name));
-                return true;
-            }
+    const Copy copy = copyAside(file, [&](const Place& target, const std::string& name) {
+        std::string temporary;
+        writeBeside(target.beside(name), bytes, durability, temporary);
+        bool isKept = false;
+        try {
+            isKept = renameUnder(target.beside(temporary), name, Step::setAside);
+        } catch (const DiskFault&) {
+            removeLeftover(target.beside(temporary));
+            throw;
         }
-    } catch (const DiskFault& error) {
-        outcome = describe(error);
-    }
-    log.write(fmt::format("{} {}, and no copy could be kept: {}", path.string(), why, outcome));
-    return false;
+        if (!isKept) {
+            removeLeftover(target.beside(temporary));
+        }
+        syncFolder(*target.folder, durability);
+        return isKept;
+    });
+    const fs::path path = folderPath / file;
+    log.write(copy.name ? fmt::format("{} {}; the file is kept as {}", path.string(), why, *copy.name)
+                        : fmt::format("{} {}, and no copy could be kept: {}", path.string(), why, copy.failure));
+    return copy.name.has_value();
 }
 
 void JsonStore::logFailure(std::string_view file, std::string_view reason) {

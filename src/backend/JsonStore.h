@@ -5,6 +5,7 @@
 #include "platform/System.h"
 #include "platform/TableStore.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -90,6 +91,14 @@ private:
     std::optional<std::vector<std::pair<Place, Place>>> recordedRenames(std::string_view record);
     /// Removes the temporary files that no unit names any longer, here and beside the targets of links.
     void removeTemporaries();
+    /// A copy of a saved file that was kept, or why none could be.
+    struct Copy {
+        std::optional<std::string> name;
+        std::string failure;
+    };
+    /// Puts a copy of what a file's name leads to under the next copy's name; false when something stood there.
+    using PutCopy = std::function<bool(const Place& target, const std::string& name)>;
+    Copy copyAside(const std::string& file, const PutCopy& put) const;
     /// Moves an unreadable file out of the way of the next save. Returns false when it has to stay.
     bool setAside(const std::string& file, std::string_view fault);
     /// Keeps a copy of a file that is mended as it is read, and logs `why`. Returns false when none could be made.

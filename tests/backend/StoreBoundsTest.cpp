@@ -333,25 +333,6 @@ TEST_F(StoreTest, ARelativeLinkIsFollowedFromItsOwnFolderWhereverThatHasMoved) {
 
 } // namespace
 
-namespace {
-
-/// How many times the step that fails has been reached.
-int reached = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-/// Makes the steps of one kind fail with one errno: only the `nth` one that is reached, or every one for 0.
-void failAt(Step step, int error, int nth) {
-    static Step failing = Step::saved;
-    static int refusal = 0;
-    static int only = 0;
-    failing = step;
-    refusal = error;
-    only = nth;
-    reached = 0;
-    setFaultPoint([](Step at) { return at == failing && (++reached == only || only == 0) ? refusal : 0; });
-}
-
-} // namespace
-
 /// A unit of two files, one of them linked into another folder, meets a failed call of each kind at each phase: as
 /// the store opens, as it reads, as it saves, and as it finishes a unit that a kill left. A call that fails once is
 /// tried again or fails only what it was part of; one that always fails stops the game or holds the unit. Never is a

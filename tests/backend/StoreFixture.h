@@ -88,13 +88,24 @@ inline void failOnce(Step step, int after, int error) {
     setFaultPoint([](Step reached) { return reached == failing && passing-- == 0 ? refusal : 0; });
 }
 
-/// Makes every step of a kind fail with `error`.
-inline void failAlways(Step step, int error) {
+/// How many times the step that fails has been reached.
+inline int reached = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// Makes the steps of one kind fail with one errno: only the `nth` one that is reached, or every one for 0.
+inline void failAt(Step step, int error, int nth) {
     static Step failing = Step::saved;
     static int refusal = 0;
+    static int only = 0;
     failing = step;
     refusal = error;
-    setFaultPoint([](Step reached) { return reached == failing ? refusal : 0; });
+    only = nth;
+    reached = 0;
+    setFaultPoint([](Step at) { return at == failing && (++reached == only || only == 0) ? refusal : 0; });
+}
+
+/// Makes every step of a kind fail with `error`.
+inline void failAlways(Step step, int error) {
+    failAt(step, error, 0);
 }
 
 } // namespace storetest

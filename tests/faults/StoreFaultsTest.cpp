@@ -33,15 +33,11 @@ int renamesLeft = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variable
 Step failing = Step::saved; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 int refusal = 0;            // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-TEST(StoreFaults, AStartThatStopsOnAFaultOfTheDiskFindsTheLastSaleWholeAtTheNextStart) {
-    const drive::TemporaryFolder documents;
-    backend::replaceWhole(documents.path() / "gamefile.json", R"({"level":2,"coin":5000,"fruit":4,"tutorial":4})",
-                          backend::Durability::cached);
-    backend::replaceWhole(documents.path() / "fruitfile.json", "[3,3,3,3]", backend::Durability::cached);
-    // A kill between the sale's record and its first rename.
+/// Sells in a child process that a kill ends between the sale's record and its first rename.
+bool isKilledMidSale(const fs::path& documents) {
     const pid_t child = fork();
     if (child == 0) {
-        const auto game = started(documents.path());
+        const auto game = started(documents);
         renamesLeft = 2;
         backend::setFaultPoint([](Step step) {
             if (step == Step::rename && --renamesLeft == 0) {
@@ -54,7 +50,15 @@ TEST(StoreFaults, AStartThatStopsOnAFaultOfTheDiskFindsTheLastSaleWholeAtTheNext
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(StoreFaults, AStartThatStopsOnAFaultOfTheDiskFindsTheLastSaleWholeAtTheNextStart) {
+    const drive::TemporaryFolder documents;
+    backend::replaceWhole(documents.path() / "gamefile.json", R"({"level":2,"coin":5000,"fruit":4,"tutorial":4})",
+                          backend::Durability::cached);
+    backend::replaceWhole(documents.path() / "fruitfile.json", "[3,3,3,3]", backend::Durability::cached);
+    ASSERT_TRUE(isKilledMidSale(documents.path()));
 
     const support::Files recorded = everything(documents.path());
     ASSERT_TRUE(recorded.contains(std::string(backend::JsonStore::commitRecord)));
@@ -128,21 +132,7 @@ TEST(StoreFaults, ACallThatFailsOnceNeitherStartsTheGameOverNorSplitsASale) {
         backend::replaceWhole(drive.path() / "fruit.json", "[3,3,3,3]", backend::Durability::cached);
         fs::create_symlink(drive.path() / "fruit.json", documents.path() / "fruitfile.json");
         if (fault.when == When::finishing) {
-            // A kill between the sale's record and its first rename.
-            const pid_t child = fork();
-            if (child == 0) {
-                const auto game = started(documents.path());
-                renamesLeft = 2;
-                backend::setFaultPoint([](Step step) {
-                    if (step == Step::rename && --renamesLeft == 0) {
-                        _exit(0);
-                    }
-                    return 0;
-                });
-                sell();
-                _exit(1);
-            }
-            waitpid(child, nullptr, 0);
+            ASSERT_TRUE(isKilledMidSale(documents.path()));
         }
         if (fault.when != When::selling) {
             failOnce(fault.step);
