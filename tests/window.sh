@@ -95,3 +95,41 @@ for program in quorvane quorvane-stages; do
         fail "$program said: $(<"$scratch/log")"
     [[ $(ls "$documents") == "${file##*/}" && $(<"$file") == '{"coin":77}' ]] || fail "$program touched $documents"
 done
+
+# A change that cannot be saved is tried once more as either program ends. On a documents folder that stays read-only
+# that fails too, and the program ends with one line that names the file, leaving the folder as it was; on one that
+# is writable again by then, the first start's files are saved whole.
+declare -A first_files=(
+    [quorvane]="fruitfile.json gamefile.json missionfile.json optionfile.json sendfile.json versionfile.json"
+    [quorvane-stages]="optionfile.json sendfile.json stagefile.json versionfile.json"
+)
+for program in quorvane quorvane-stages; do
+    for mended in no yes; do
+        documents=$scratch/read-only-$program-$mended
+        mkdir "$documents" && chmod a-w "$documents"
+        heeding=()
+        ((EUID != 0)) || heeding=(setpriv --bounding-set=-dac_override,-dac_read_search)
+        SDL_AUDIODRIVER=dummy "${heeding[@]}" "$bin/$program" --documents "$documents" 2>"$scratch/log" &
+        pid=$!
+        await "the window of $program" find_window
+        await "a save of $program that fails" grep -qs "cannot save" "$scratch/log"
+        [[ $mended == no ]] || chmod u+w "$documents"
+        kill -TERM "$pid"
+        status=0
+        wait "$pid" || status=$?
+        chmod u+w "$documents"
+        said=$(grep "^$program: " "$scratch/log" || true)
+        if [[ $mended == no ]]; then
+            ((status == 1)) || fail "$program ended with status $status with a change that it could not save"
+            [[ $said == "$program: cannot save $documents/"*".json: Permission denied; the last changes are lost" &&
+                $(tail -1 "$scratch/log") == "$said" ]] || fail "$program said at its end: $(<"$scratch/log")"
+            [[ -z $(ls "$documents") ]] || fail "$program wrote in a read-only folder: $(ls "$documents")"
+        else
+            ((status == 0)) || fail "$program ended with status $status after a failed save: $(<"$scratch/log")"
+            [[ -z $said ]] || fail "$program said at its end: $said"
+            saved_files=$(ls "$documents" | paste -sd ' ')
+            [[ $saved_files == "${first_files[$program]}" ]] ||
+                fail "$program saved $saved_files at its end, not ${first_files[$program]}"
+        fi
+    done
+done

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+#include <stdexcept>
 
 namespace apps {
 
@@ -66,9 +67,15 @@ void addWindowOptions(CLI::App& command, backend::WindowOptions& options) {
 
 void runInWindow(const shell::Program& program, const backend::WindowOptions& options) {
     backend::Desktop desktop(config::name, program.folderName, options);
-    shell::Application application(desktop.host(), program);
-    application.launch();
-    desktop.run(application);
+    // The application ends first, so that the last try comes after its last save.
+    {
+        shell::Application application(desktop.host(), program);
+        application.launch();
+        desktop.run(application);
+    }
+    if (const std::optional<std::string> lost = desktop.finalSave()) {
+        throw std::runtime_error(*lost);
+    }
 }
 
 int launch(int argc, char** argv, const std::string& description, const shell::Program& program) {

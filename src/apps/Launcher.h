@@ -21,7 +21,7 @@ void addSizeOption(CLI::App& command, const std::string& name, const std::functi
                    const std::string& description);
 void addWindowOptions(CLI::App& command, backend::WindowOptions& options);
 
-/// Until its window is closed.
+/// Until its window is closed. Throws when a change that could not be saved still cannot be at the end.
 void runInWindow(const shell::Program& program, const backend::WindowOptions& options);
 
 /// The whole `main` of a program that has the window's options and no others.

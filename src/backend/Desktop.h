@@ -25,6 +25,8 @@ public:
     }
 
     void run(platform::Runtime& runtime) { window.run(runtime); }
+    /// Once the application is gone: see `JsonStore::finalSave`.
+    std::optional<std::string> finalSave() { return store.finalSave(); }
 
 private:
     ConsoleLog log;

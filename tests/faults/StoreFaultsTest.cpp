@@ -1,6 +1,7 @@
 #include "Disk.h"
 #include "platform/ResourceError.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +154,45 @@ TEST(StoreFaults, ACallThatFailsOnceNeitherStartsTheGameOverNorSplitsASale) {
         EXPECT_EQ(user().coin(), 5050 + 25 * sold);
         EXPECT_EQ(user().getFruit(4), 1 - sold);
         EXPECT_EQ(user().games().level, 2);
+    }
+}
+
+TEST(StoreFaults, ASaleThatIsHeldAtTheEndIsTriedOnceMoreAndNamedWhenItIsStillLost) {
+    // The fruit are kept in a folder of their own, which goes away during the sale and may come back before the end.
+    for (const bool isBack : {false, true}) {
+        SCOPED_TRACE(isBack ? "back before the end" : "still gone at the end");
+        const drive::TemporaryFolder documents;
+        const drive::TemporaryFolder elsewhere;
+        const fs::path linked = elsewhere.path() / "linked";
+        const fs::path away = elsewhere.path() / "away";
+        fs::create_directory(linked);
+        backend::replaceWhole(documents.path() / "gamefile.json", R"({"level":2,"coin":5000,"fruit":4,"tutorial":4})",
+                              backend::Durability::cached);
+        backend::replaceWhole(linked / "fruit.save", "[3,3,3,3]", backend::Durability::cached);
+        fs::create_symlink(linked / "fruit.save", documents.path() / "fruitfile.json");
+        const auto game = started(documents.path());
+        const support::Files before = everything(documents.path());
+        const support::Files linkedBefore = everything(linked);
+
+        fs::rename(linked, away);
+        sell();
+        if (isBack) {
+            fs::rename(away, linked);
+        }
+        const std::optional<std::string> lost = game->quit();
+        if (isBack) {
+            EXPECT_EQ(lost, std::nullopt);
+        } else {
+            EXPECT_EQ(lost, fmt::format("cannot save {}: {} is not there; the last changes are lost",
+                                        (documents.path() / "fruitfile.json").string(), linked.string()));
+            fs::rename(away, linked);
+            EXPECT_EQ(everything(documents.path()), before);
+            EXPECT_EQ(everything(linked), linkedBefore);
+        }
+
+        const auto restarted = started(documents.path());
+        EXPECT_EQ(user().coin(), isBack ? 5025 : 5000);
+        EXPECT_EQ(user().getFruit(4), isBack ? 2 : 3);
     }
 }
 

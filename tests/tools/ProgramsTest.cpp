@@ -145,10 +145,14 @@ TEST(Programs, CheckEveryResourceBeforeTheyTouchASavedFile) {
     }
 }
 
+/// Root reads and writes every file unless it gives that power up. So `heeding COMMAND…` runs it bound by the files'
+/// modes, and `unable FILE COMMAND…` as a user who does not own the file.
+constexpr std::string_view asAUser =
+    "heeding() { if [ \"$(id -u)\" = 0 ]; then setpriv --bounding-set=-dac_override,-dac_read_search \"$@\"; "
+    "else \"$@\"; fi; }; unable() { file=$1 && shift && if [ \"$(id -u)\" = 0 ]; then chown 4321 \"$file\"; fi "
+    "&& heeding \"$@\"; }; ";
+
 TEST(Programs, StopWithOneLineOnASavedFileThatTheyCannotReadAndLeaveItAsItIs) {
-    // Root reads every file unless it gives that power up; anyone else cannot read a file of mode 0.
-    const std::string asAUser = "unable() { file=$1 && shift && if [ \"$(id -u)\" = 0 ]; then chown 4321 \"$file\" "
-                                "&& setpriv --bounding-set=-dac_override,-dac_read_search \"$@\"; else \"$@\"; fi; }; ";
     for (const auto& [app, file] : {std::pair{"game", "gamefile.json"}, {"stages", "stagefile.json"}}) {
         const std::string kept = R"({"level":20,"coin":77})";
         const std::string command = fmt::format(
@@ -164,6 +168,44 @@ TEST(Programs, StopWithOneLineOnASavedFileThatTheyCannotReadAndLeaveItAsItIs) {
                     testing::ElementsAre(testing::AllOf(testing::StartsWith("quorvane-drive: cannot read "),
                                                         testing::HasSubstr(file), testing::HasSubstr("belongs to"))))
             << app;
+    }
+}
+
+TEST(Programs, TryAChangeThatTheyCouldNotSaveOnceMoreAtTheEndAndSayWhenItIsLost) {
+    // The documents folder is read-only from the start, so that the first saves are held; in one case it is writable
+    // again once the first reply has come. The files then end as they began, or as the same input leaves them on a
+    // folder that was always writable.
+    constexpr std::string_view script =
+        "mkdir saved && echo '{{\"level\":20,\"coin\":77}}' >saved/{file} && cp -r saved before && cp -r saved plain "
+        "&& "
+        "chmod a-w saved && mkfifo commands && "
+        "{{ heeding timeout 60 quorvane-drive --app {app} --documents saved <commands >replies & }} && "
+        "exec 3>commands && echo 'run 6000' >&3 && {mend}exec 3>&- && wait $!; status=$?; chmod u+w saved; "
+        "cat replies; echo 'run 6000' | quorvane-drive --app {app} --documents plain >/dev/null && "
+        "diff -r {expected} saved >&2; exit $status";
+    const std::string mend = "until [ -s replies ]; do sleep 0.05; done && chmod u+w saved && ";
+    for (const auto& [app, file] : {std::pair{"game", "gamefile.json"}, {"stages", "stagefile.json"}}) {
+        for (const bool isMended : {false, true}) {
+            const std::string trace = fmt::format("{}, {}", app, isMended ? "writable again" : "read-only");
+            const support::Outcome outcome = runShell(
+                std::string(asAUser) + fmt::format(fmt::runtime(script), fmt::arg("app", app), fmt::arg("file", file),
+                                                   fmt::arg("mend", isMended ? mend : ""),
+                                                   fmt::arg("expected", isMended ? "plain" : "before")));
+            const support::Strings replies = Data::splitFields(outcome.output, '\n');
+            ASSERT_EQ(replies.size(), 1) << trace;
+            EXPECT_THAT(replies[0], testing::HasSubstr(R"("text":"cannot save saved/)")) << trace;
+            if (isMended) {
+                EXPECT_EQ(outcome.status, 0) << trace;
+                EXPECT_EQ(outcome.errors, "") << trace;
+            } else {
+                EXPECT_EQ(outcome.status, 1) << trace;
+                EXPECT_THAT(Data::splitFields(outcome.errors, '\n'),
+                            testing::ElementsAre(testing::AllOf(
+                                testing::StartsWith("quorvane-drive: cannot save saved/"),
+                                testing::EndsWith(".json: Permission denied; the last changes are lost"))))
+                    << trace;
+            }
+        }
     }
 }
 

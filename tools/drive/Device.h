@@ -40,6 +40,8 @@ public:
 
     /// An event of the ad client.
     using LocalAds::report;
+    /// At a run's end that is not a kill.
+    std::optional<std::string> finalSave() { return store.finalSave(); }
 
 private:
     void write(std::string_view line) override { record("log", {{"text", std::string(line)}}); }

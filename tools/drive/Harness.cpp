@@ -33,7 +33,7 @@ Harness::Harness(shell::Program program, DeviceTraits traits, backend::ResourceF
 Harness::~Harness() = default;
 
 void Harness::start() {
-    quit();
+    drop();
     device = std::make_unique<Device>(
         traits, resources, documentsFolder, temporary ? backend::Durability::cached : backend::Durability::synced,
         [this] {
@@ -50,7 +50,14 @@ void Harness::start() {
     running->launch();
 }
 
-void Harness::quit() {
+std::optional<std::string> Harness::quit() {
+    running.reset();
+    std::optional<std::string> lost = device ? device->finalSave() : std::nullopt;
+    drop();
+    return lost;
+}
+
+void Harness::drop() {
     running.reset();
     device.reset();
 }

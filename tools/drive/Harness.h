@@ -34,7 +34,9 @@ public:
 
     /// Launches the program. One that is running is ended first, as by a kill; saved files and clocks go on.
     void start();
-    void quit();
+    /// Ends the program as a player does, and tries a change that could not be saved once more. Returns the line
+    /// that says which file is still not saved, and why.
+    std::optional<std::string> quit();
 
     /// Whole frames, until `time` has passed.
     void run(platform::Millis time, platform::Millis step = platform::framePeriod);
@@ -68,6 +70,8 @@ protected:
     shell::Application& application() const;
 
 private:
+    /// As by a kill: a change that could not be saved is lost.
+    void drop();
     void record(const std::string& type, platform::Value::Record fields);
 
     shell::Program program;

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -42,6 +43,9 @@ void run(Options options) {
     harness.start();
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << drive::execute(harness, line) << std::endl;
+    }
+    if (const std::optional<std::string> lost = harness.quit()) {
+        throw std::runtime_error(*lost);
     }
 }
 
