@@ -448,3 +448,67 @@ TEST_F(StoreTest, EveryCallThatFailsIsAFaultOfTheDiskAndNeverAVerdictOnTheFile) 
     }
     EXPECT_EQ(seen.size(), 9);
 }
+
+namespace {
+
+using namespace storetest;
+using testing::HasSubstr;
+
+/// A refusal of access says whose the file or folder is, and blames nobody else for the mode of the user's own.
+TEST_F(StoreTest, ARefusalOfAccessSaysWhoseTheFileOrFolderIs) {
+    const fs::path linked = sibling.path() / "linked";
+    const uid_t self = geteuid();
+    constexpr uid_t other = 4321;
+    struct Refusal {
+        const char* what;
+        fs::path entry;
+        uid_t owner;
+        fs::perms mode;
+        const char* says;
+    };
+    const std::vector<Refusal> refusals{
+        {"the user's own file of mode 000", folder.path() / "a.json", self, fs::perms::none, "this user's own"},
+        {"another user's file", folder.path() / "a.json", other, fs::perms(0600), "belongs to"},
+        {"another user's folder that a save leads into", linked, other, fs::perms(0700), "belongs to"},
+    };
+    for (const Refusal& denial : refusals) {
+        SCOPED_TRACE(denial.what);
+        clear();
+        fs::remove_all(linked);
+        put("a.json", "[1]");
+        replaceWhole(linked / "b.save", "[1]", Durability::cached);
+        fs::create_symlink(linked / "b.save", folder.path() / "b.json");
+        if (chown(denial.entry.c_str(), denial.owner, denial.owner) != 0) {
+            continue; // Only root gives an entry away.
+        }
+        fs::permissions(denial.entry, denial.mode);
+        support::heedPermissions(true);
+        const std::string line = refusal([&] {
+            JsonStore started(folder.path(), log());
+            started.load("a.json", Shape::array);
+            started.load("b.json", Shape::array);
+        });
+        support::heedPermissions(false);
+        fs::permissions(denial.entry, fs::perms::owner_all);
+        EXPECT_THAT(line, testing::AllOf(HasSubstr(denial.entry.string()), HasSubstr(std::strerror(EACCES)),
+                                         HasSubstr(denial.says)));
+    }
+
+    // The documents folder itself, as the lock meets it.
+    const fs::path documents = sibling.path() / "documents";
+    fs::create_directory(documents);
+    if (chown(documents.c_str(), other, other) == 0) {
+        fs::permissions(documents, fs::perms(0700));
+        support::heedPermissions(true);
+        std::string line;
+        try {
+            const FolderLock lock(documents);
+        } catch (const std::runtime_error& error) {
+            line = error.what();
+        }
+        support::heedPermissions(false);
+        EXPECT_THAT(line, testing::AllOf(HasSubstr(documents.string()), HasSubstr("belongs to")));
+    }
+}
+
+} // namespace
