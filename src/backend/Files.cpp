@@ -160,12 +160,13 @@ void writeBeside(const Place& target, std::string_view content, Durability durab
     const int folder = target.folder->descriptor();
     // Whatever stands at a name, a folder or a pipe as much as a file, is passed over for the next.
     constexpr int namesTried = 100;
+    std::string name;
     Called created;
     for (int tried = 1;; ++tried) {
-        temporary = temporaryName(target.name);
-        created = attempt(Step::write, target.beside(temporary).path(),
+        name = temporaryName(target.name);
+        created = attempt(Step::write, target.beside(name).path(),
                           [&] {
-                              return ::openat(folder, temporary.c_str(),
+                              return ::openat(folder, name.c_str(),
                                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
                           },
                           {EEXIST});
@@ -173,7 +174,7 @@ void writeBeside(const Place& target, std::string_view content, Durability durab
             break;
         }
     }
-    const Place written = target.beside(temporary);
+    const Place written = target.beside(name);
     if (!created.isDone()) {
         // Nothing at the name of a file that is being made: its folder has gone.
         throw DiskFault(created.isAbsent() ? target.folder->path() : written.path(), created.refusal);
@@ -193,6 +194,7 @@ void writeBeside(const Place& target, std::string_view content, Durability durab
         removeLeftover(written);
         throw;
     }
+    temporary = name;
 }
 
 void renameOver(const Place& from, const std::string& to, Step step) {

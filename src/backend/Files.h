@@ -29,8 +29,9 @@ struct Reading {
 /// Reads a regular file of at most `limit` bytes. A link counts as irregular: resolve it first.
 Reading readRegular(const Place& file, std::size_t limit);
 
-/// Writes `content` to a new file beside `target`, under a name of its own that nothing else stands at. A target
-/// that exists gives it its mode and, where the process may, its owner.
+/// Writes `content` to a new file beside `target`, under a name of its own that nothing else stands at, which it
+/// gives in `temporary` once the file is whole. A target that exists gives it its mode and, where the process may,
+/// its owner.
 void writeBeside(const Place& target, std::string_view content, Durability durability, std::string& temporary);
 /// Renames within one folder, over whatever stands at `to` (a link there is replaced, not followed).
 void renameOver(const Place& from, const std::string& to, Step step = Step::rename);

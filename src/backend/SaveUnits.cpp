@@ -175,6 +175,8 @@ void JsonStore::start() {
     bool isRecorded = false;
     try {
         retried([&] {
+            // The last try says whether a record was still there to finish.
+            isRecorded = false;
             finishUnit(isRecorded);
             removeTemporaries();
             isFirstStart = holdsNoSave();
