@@ -1,5 +1,6 @@
 #include "ContestPlay.h"
 #include "contest/MapUIs/MapBoard0.h"
+#include "support/Mended.h"
 
 #include <fmt/core.h>
 #include <map>
@@ -321,6 +322,22 @@ TEST(Contest, StartsPlayablyFromAFaultyRecord) {
         R"({"coin": -5, "level": 99, "trophy": "x", "skin": 40, "skins": [0, "y", 1, 0, 0, 0, 0, 0, 1, 1]})");
     EXPECT_EQ(play.record()["skins"], json("[1, 0, 1, 0, 0, 0, 0, 0]"));
     EXPECT_THAT(play.look().texts(), UnorderedElementsAre("5", "0", "0/100", "????"));
+}
+
+TEST(Contest, KeepsTheFileAsItWasReadBeforeItMendsAValueThatTheGameNeverWrites) {
+    const std::vector<support::MendedCase> cases{
+        {R"({"coin":"5000"})", "coin", 6000},
+        {R"({"level":1.5})", "level", 1},
+        {R"({"skins":[1,"y"]})", "skins.1", 0},
+        {R"({"skins":{"2":1}})", "skins.1", 0},
+        {R"({"coin":5000,"level":2,"trophy":3,"skin":2,"skins":[1,1]})", "coin", 5000, false},
+        {"{}", "coin", 6000, false},
+    };
+    for (const support::MendedCase& mended : cases) {
+        SCOPED_TRACE(mended.content);
+        ContestPlay play(mended.content);
+        support::expectMended(play, "contestfile.json", mended);
+    }
 }
 
 } // namespace contest_test

@@ -35,14 +35,14 @@ protected:
 };
 
 TEST_F(AdsTest, StartsOnlyWithAStoredAnswerAndPassesItOn) {
-    start(true, "{}");
-    EXPECT_EQ(play->take("ad"), Strings());
+    // A word that no answer gives is mended to none.
+    for (const char* unanswered : {"{}", R"({"consent":"odd"})"}) {
+        start(true, unanswered);
+        EXPECT_EQ(play->take("ad"), Strings()) << unanswered;
+    }
 
-    for (const auto& [answer, flag] : {std::pair{"authorized", "true"},
-                                       {"consent", "true"},
-                                       {"denied", "false"},
-                                       {"not", "false"},
-                                       {"odd", "\"odd\""}}) {
+    for (const auto& [answer, flag] :
+         {std::pair{"authorized", "true"}, {"consent", "true"}, {"denied", "false"}, {"not", "false"}}) {
         start(true, std::string(R"({"consent":")") + answer + "\"}");
         const std::string consent = std::string(R"(","consent":)") + flag + "}";
         EXPECT_EQ(play->take("ad"),

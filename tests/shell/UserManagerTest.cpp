@@ -1,6 +1,8 @@
 #include "Fixture.h"
+#include "backend/Files.h"
 #include "backend/Json.h"
 #include "backend/JsonStore.h"
+#include "support/Mended.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +12,7 @@ using namespace Data;
 using namespace shell;
 using platform::Value;
 using support::json;
+using support::MendedCase;
 using support::Play;
 using support::Strings;
 
@@ -67,6 +70,50 @@ TEST(UserManager, MendsDamagedFieldsAndKeepsGoodAndUnknownOnes) {
     EXPECT_EQ(user().version(), "1.0.0");
     EXPECT_EQ(play.saved("fruitfile.json.bad"), json(R"({"1":5})"));
     EXPECT_EQ(user().getFruit(4), 0);
+}
+
+TEST(UserManager, KeepsAFileAsItWasReadBeforeItMendsAValueThatTheGameNeverWrites) {
+    const std::string missions = [] {
+        const Play first(servicesOnly());
+        return backend::toJson(first.saved("missionfile.json"));
+    }();
+    const std::string hugeConsent(backend::JsonStore::largestFile - 40, 'x');
+    const std::vector<std::pair<const char*, MendedCase>> cases{
+        {"gamefile.json", {R"({"coin":"5000","level":3})", "coin", 1000}},
+        {"gamefile.json", {R"({"coin":"5000","level":3})", "level", 3}},
+        {"gamefile.json", {R"({"level":99})", "level", 71}},
+        {"gamefile.json", {R"({"item1":1.5,"tutorial":null,"star":true})", "item1", 1}},
+        {"gamefile.json", {R"({"coin":4e12})", "coin", Value::wholeLimit}},
+        {"gamefile.json", {R"({"rate":{"count":2,"status":"later"}})", "rate.status", "yet"}},
+        {"gamefile.json", {R"({"rate":{"count":2,"status":"later"}})", "rate.count", 2}},
+        {"gamefile.json", {R"({"rate":"done"})", "rate.status", "yet"}},
+        {"fruitfile.json", {R"([0,"x",0,0])", "1", 0}},
+        {"fruitfile.json", {R"([0,0,0,0,-3])", "4", UserManager::lockedFruit}},
+        {"optionfile.json", {R"({"consent":"maybe","sound":false})", "consent", Value()}},
+        {"optionfile.json", {R"({"consent":"maybe","sound":false})", "sound", false}},
+        {"optionfile.json", {R"({"lang":"KO"})", "lang", 1}},
+        {"optionfile.json", {R"({"consent":")" + hugeConsent + R"("})", "consent", Value()}},
+        {"missionfile.json",
+         {std::string(missions).replace(missions.find(R"("count":0)"), 9, R"("count":-3)"), "0.count", 0}},
+        {"versionfile.json", {"[7]", "0", "1.0.0"}},
+        // The game's own values, and none at all.
+        {"gamefile.json",
+         {R"({"coin":5000,"level":3,"adsCount":-2,"rate":{"count":-9,"status":"no"}})", "coin", 5000, false}},
+        {"optionfile.json", {R"({"consent":"denied","sound":false,"lang":2})", "consent", "denied", false}},
+        {"gamefile.json", {R"({"stage":[3],"rate":{}})", "coin", 1000, false}},
+        {"fruitfile.json", {"[]", "3", 0, false}},
+    };
+    for (const auto& [file, mended] : cases) {
+        SCOPED_TRACE(std::string(file) + " " + mended.content.substr(0, 60) + " " + mended.path);
+        Play play(servicesOnly(), {}, {{file, mended.content}});
+        support::expectMended(play, file, mended);
+        // Small again, whatever it was.
+        EXPECT_LT(backend::readWhole(play.documents() / file).value_or("").size(), 1000U);
+
+        const Value sound = play.saved("optionfile.json")["sound"];
+        user().changeOption(Option::sound);
+        EXPECT_NE(play.saved("optionfile.json")["sound"], sound);
+    }
 }
 
 TEST(UserManager, BringsImpossibleTotalsBackIntoRangeAndSavesThem) {

@@ -1,6 +1,7 @@
 #include "contest/Data/ContestPlayer.h"
 
 #include "platform/Platform.h"
+#include "shell/Data/Mending.h"
 
 #include <algorithm>
 #include <utility>
@@ -73,18 +74,21 @@ void ContestPlayer::levelUp(int reward) {
 /// The entry is not read back: a contest does not outlast its run.
 void ContestPlayer::load() {
     const Value stored = host().store.load(contestFile, TableStore::Shape::record).value_or(Value());
+    Mending fields(contestFile, stored);
     const auto read = [&](const char* name, int& field, int lowest, int highest) {
-        field = std::clamp(stored[name].whole().value_or(field), lowest, highest);
+        field = fields.whole(name, lowest, highest).value_or(field);
     };
     read("coin", record.coin, 0, Value::wholeLimit);
     read("level", record.level, 1, lastLevel);
     read("trophy", record.trophy, 0, Value::wholeLimit);
     read("skin", record.skin, 1, ContestMetrics::maxCounts.skin);
 
-    const Value::Array& skins = stored["skins"].items();
+    Mending skins = fields.within("skins", Mending::Shape::array);
     for (std::size_t place = 0; place < std::min(skins.size(), record.skins.size()); ++place) {
-        record.skins.at(place) = std::max(record.skins.at(place), skins[place].whole().value_or(0));
+        const int owned = skins.whole(place, -Value::wholeLimit, Value::wholeLimit).value_or(0);
+        record.skins.at(place) = std::max(record.skins.at(place), owned);
     }
+    fields.keepIfMended();
 }
 
 void ContestPlayer::save() const {

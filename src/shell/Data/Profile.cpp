@@ -1,6 +1,7 @@
 #include "shell/Data/Profile.h"
 
 #include "shell/Data/Kept.h"
+#include "shell/Data/Mending.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -111,10 +112,13 @@ void Profile::clearSend() {
 
 void Profile::loadOptions() {
     storedOptions = host().store.load(optionFile, Shape::record).value_or(Value());
-    settings.sound = storedOptions["sound"].flag().value_or(settings.sound);
-    settings.controller = storedOptions["controller"].flag().value_or(settings.controller);
-    settings.lang = std::clamp(storedOptions["lang"].whole().value_or(langOfDevice(host().system)), 1, langCount);
-    settings.consent = storedOptions["consent"].text();
+    Mending stored(optionFile, storedOptions);
+    settings.sound = stored.flag("sound").value_or(settings.sound);
+    settings.controller = stored.flag("controller").value_or(settings.controller);
+    settings.lang = stored.whole("lang", 1, langCount).value_or(langOfDevice(host().system));
+    // The board's answers and the tracking prompt's.
+    settings.consent = stored.word("consent", {"consent", "not", "authorized", "denied"});
+    stored.keepIfMended();
     saveOptions();
 }
 
@@ -135,9 +139,14 @@ void Profile::saveOptions() {
 }
 
 void Profile::loadVersion() {
-    Value::Array stored = host().store.load(versionFile, Shape::array).value_or(Value()).items();
+    const Value loaded = host().store.load(versionFile, Shape::array).value_or(Value());
+    Mending read(versionFile, loaded);
+    constexpr std::size_t build = 0;
+    buildVersion = read.text(build).value_or("1.0.0");
+    read.keepIfMended();
+
+    Value::Array stored = loaded.items();
     stored.resize(std::max<std::size_t>(stored.size(), 1));
-    buildVersion = stored.front().text().value_or("1.0.0");
     stored.front() = buildVersion;
     host().store.save(versionFile, keptWhileItFits(versionFile, stored, [this] { return Value::Array{buildVersion}; }));
 }

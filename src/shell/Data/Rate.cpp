@@ -1,7 +1,5 @@
 #include "shell/Data/Rate.h"
 
-#include <algorithm>
-
 namespace Data {
 
 void Rate::choose(Choice choice) {
@@ -13,11 +11,11 @@ void Rate::choose(Choice choice) {
     }
 }
 
-Rate Rate::read(const platform::Value& stored) {
+Rate Rate::read(Mending stored) {
     const Rate first;
-    // No choice counts further than the first start does.
-    return {std::min(stored["count"].whole().value_or(first.count), first.count),
-            stored["status"].text().value_or(first.status)};
+    // No choice counts further than the first start does; battles count it down with no floor.
+    return {stored.whole("count", -platform::Value::wholeLimit, first.count).value_or(first.count),
+            stored.word("status", {"yet", "done", "no"}).value_or(first.status)};
 }
 
 platform::Value Rate::writtenOver(platform::Value stored) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Value.h"
+#include "shell/Data/Mending.h"
 
 #include <string>
 
@@ -15,8 +16,8 @@ struct Rate {
 
     void choose(Choice choice);
 
-    /// A field that is missing or of the wrong type keeps its first-start value.
-    static Rate read(const platform::Value& stored);
+    /// A field that is missing or mended keeps its first-start value.
+    static Rate read(Mending stored);
     /// `stored` with this state in it; its other keys stay.
     platform::Value writtenOver(platform::Value stored) const;
 };

@@ -1,6 +1,7 @@
 #include "shell/Data/UserManager.h"
 
 #include "shell/Data/Kept.h"
+#include "shell/Data/Mending.h"
 #include "shell/Services.h"
 
 #include <algorithm>
@@ -44,9 +45,24 @@ const std::array<GameField, 11> gameFields{{
     {"score", &GameRecord::score, 0, most},
 }};
 
-bool isSameMission(const Value& stored, const MissionEntry& mission) {
-    return stored["target"].text() == nameOf(mission.target) && stored["index"].whole() == mission.index &&
-           stored["gap"].whole() == mission.gap;
+/// A mission as the file holds it. A field that is absent or mended names no mission.
+struct StoredMission {
+    std::optional<std::string> target;
+    std::optional<int> index;
+    std::optional<int> gap;
+    int count;
+};
+
+StoredMission readMission(Mending stored) {
+    return {.target = stored.word(
+                "target", {nameOf(MissionTarget::mob), nameOf(MissionTarget::fruit), nameOf(MissionTarget::item)}),
+            .index = stored.whole("index", -most, most),
+            .gap = stored.whole("gap", -most, most),
+            .count = stored.whole("count", 0, most).value_or(0)};
+}
+
+bool isSameMission(const StoredMission& stored, const MissionEntry& mission) {
+    return stored.target == nameOf(mission.target) && stored.index == mission.index && stored.gap == mission.gap;
 }
 
 } // namespace
@@ -145,18 +161,22 @@ void UserManager::addMission(int number, int amount) {
 
 void UserManager::loadGames() {
     storedGames = host().store.load(gameFile, Shape::record).value_or(Value());
+    Mending stored(gameFile, storedGames);
     for (const auto& [name, field, lowest, highest] : gameFields) {
-        record.*field = std::clamp(storedGames[name].whole().value_or(record.*field), lowest, highest);
+        record.*field = stored.whole(name, lowest, highest).value_or(record.*field);
     }
-    record.rate = Rate::read(storedGames["rate"]);
+    record.rate = Rate::read(stored.within("rate"));
+    stored.keepIfMended();
 }
 
 void UserManager::loadFruits() {
     const Value stored = host().store.load(fruitFile, Shape::array).value_or(Value());
-    for (const Value& stock : stored.items()) {
-        fruits.push_back(std::max(stock.whole().value_or(lockedFruit), lockedFruit));
+    Mending stocks(fruitFile, stored);
+    for (std::size_t place = 0; place < stocks.size(); ++place) {
+        fruits.push_back(stocks.whole(place, lockedFruit, most).value_or(lockedFruit));
     }
     fruits.resize(std::max<std::size_t>(fruits.size(), fruitKinds), lockedFruit);
+    stocks.keepIfMended();
 }
 
 /// Two files say which kinds are open. One may have been lost, or a run may have ended between their writes.
@@ -174,12 +194,18 @@ void UserManager::reconcileFruits() {
 void UserManager::loadMissions() {
     startMissions();
     const Value stored = host().store.load(missionFile, Shape::array).value_or(Value());
-    if (std::ranges::equal(stored.items(), goals, isSameMission)) {
+    Mending listed(missionFile, stored);
+    std::vector<StoredMission> read;
+    for (std::size_t place = 0; place < listed.size(); ++place) {
+        read.push_back(readMission(listed.within(place)));
+    }
+    if (std::ranges::equal(read, goals, isSameMission)) {
         storedMissions = stored.items();
         for (std::size_t place = 0; place < goals.size(); ++place) {
-            goals[place].count = std::max(storedMissions[place]["count"].whole().value_or(0), 0);
+            goals[place].count = read[place].count;
         }
     }
+    listed.keepIfMended();
 }
 
 void UserManager::startMissions() {

@@ -6,12 +6,13 @@ namespace Data {
 
 using platform::Value;
 
-PotionClock PotionClock::read(const Value& stored, Seconds now) {
+PotionClock PotionClock::read(Mending stored, Seconds now) {
     const auto latest = static_cast<double>(now.count());
-    const double start = std::min(std::max(stored["since"].number().value_or(latest), 0.0), latest);
+    // A start after now was stored before the clock was set back, and is no value the game never writes.
+    const double start = std::min(stored.number("since", 0).value_or(latest), latest);
 
     PotionClock clock;
-    clock.stock = std::clamp(stored["count"].whole().value_or(capacity), 0, capacity);
+    clock.stock = stored.whole("count", 0, capacity).value_or(capacity);
     clock.brewStart = Seconds(static_cast<Seconds::rep>(start));
     return clock;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Value.h"
+#include "shell/Data/Mending.h"
 
 #include <chrono>
 
@@ -15,7 +16,7 @@ public:
     static constexpr Seconds brewTime{300};
 
     /// A stock that was never stored is full; a brew without a start begins now.
-    static PotionClock read(const platform::Value& stored, Seconds now);
+    static PotionClock read(Mending stored, Seconds now);
     /// `stored` with this state in it; its other keys stay.
     platform::Value writtenOver(platform::Value stored) const;
 

@@ -2,6 +2,7 @@
 
 #include "shell/Commons/ErrorNotice.h"
 #include "shell/Data/Kept.h"
+#include "shell/Data/Mending.h"
 #include "stagekit/Services.h"
 
 #include <algorithm>
@@ -33,12 +34,17 @@ std::chrono::seconds wallClock() {
 } // namespace
 
 StageRecord::StageRecord() : stored(host().store.load(recordFile, TableStore::Shape::record).value_or(Value())) {
-    loadGame();
+    Mending read(recordFile, stored);
+    loadGame(read.within("game"));
+    Mending statuses = read.within("items");
+    Mending user = read.within("user");
+    Mending outfit = user.within("item");
     for (const Part part : costumeParts) {
-        loadItems(part);
+        loadItems(part, statuses.within(nameOf(part), Mending::Shape::array), outfit);
     }
     affordStarterItems();
-    potions = PotionClock::read(stored["potion"], wallClock());
+    potions = PotionClock::read(read.within("potion"), wallClock());
+    read.keepIfMended();
     startUserItem();
     save();
 }
@@ -137,33 +143,32 @@ void StageRecord::showWarn(std::string_view word) {
     Commons::showError(word);
 }
 
-void StageRecord::loadGame() {
-    const Value& game = stored["game"];
-    for (const auto& [name, field] : gameFields) {
-        record.*field = game[name].whole().value_or(record.*field);
-    }
-    record.rate = Rate::read(game["rate"]);
-    record.isFirst = game["isFirst"].flag().value_or(record.isFirst);
-
-    // Totals that play could not have reached are brought back into range.
-    record.stage = std::clamp(record.stage, 1, tables().stageCount());
-    record.star = std::max(record.star, 0);
-    record.coin = std::max(record.coin, 0);
-    record.adsCount = std::min(record.adsCount, newPlayerAdsCount);
+/// Totals that play could not have reached are brought back into range.
+void StageRecord::loadGame(Mending game) {
+    const auto read = [&](const char* name, int& field, int lowest, int highest) {
+        field = game.whole(name, lowest, highest).value_or(field);
+    };
+    read("stage", record.stage, 1, tables().stageCount());
+    read("star", record.star, 0, Value::wholeLimit);
+    read("coin", record.coin, 0, Value::wholeLimit);
+    read("adsCount", record.adsCount, -Value::wholeLimit, newPlayerAdsCount);
+    record.rate = Rate::read(game.within("rate"));
+    record.isFirst = game.flag("isFirst").value_or(record.isFirst);
 }
 
 /// What is worn counts as owned, and something that is owned is worn. The guide would otherwise wait for the
 /// purchase of an item that is no longer on sale.
-void StageRecord::loadItems(Part part) {
+void StageRecord::loadItems(Part part, Mending stored, Mending& outfit) {
     const int count = tables().itemCount(part);
     std::vector<int>& statuses = items[part];
-    for (const Value& status : stored["items"][nameOf(part)].items()) {
-        statuses.push_back(std::clamp(status.whole().value_or(locked), locked, owned));
+    for (std::size_t place = 0; place < stored.size(); ++place) {
+        statuses.push_back(stored.whole(place, locked, owned).value_or(locked));
     }
     statuses.resize(std::max<std::size_t>(statuses.size(), count), locked);
 
-    const int wornId = stored["user"]["item"][nameOf(part)].whole().value_or(noItem);
-    if (wornId >= 1 && wornId <= count) {
+    // An id that is no item's is none, not the nearest item.
+    const int wornId = outfit.whole(nameOf(part), noItem, count, Mending::Beyond::nothing).value_or(noItem);
+    if (wornId != noItem) {
         wornIds[part] = wornId;
         if (!isOwned(part, wornId)) {
             setItemStatus(part, wornId, owned);

@@ -82,8 +82,9 @@ private:
     void setItemStatus(Part part, int id, int status) { items[part].at(id - 1) = status; }
     void advancePotions();
 
-    void loadGame();
-    void loadItems(Part part);
+    void loadGame(Mending game);
+    /// `outfit` reads what is worn.
+    void loadItems(Part part, Mending stored, Mending& outfit);
     void affordStarterItems();
     void save();
     /// The record's fields written over what its file held.

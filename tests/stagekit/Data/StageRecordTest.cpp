@@ -1,4 +1,5 @@
 #include "stagekit/Services.h"
+#include "support/Mended.h"
 #include "support/WidgetBench.h"
 
 namespace {
@@ -65,6 +66,30 @@ TEST(StageRecord, BringsImpossibleTotalsBackIntoRangeAndSavesThem) {
     EXPECT_EQ(firstThree("hat"), (platform::Value::Array{1, -1, 0}));
     EXPECT_EQ(firstThree("cloak"), (platform::Value::Array{1, -1, -1}));
     EXPECT_EQ(firstThree("broom"), (platform::Value::Array{-1, -1, -1}));
+}
+
+TEST(StageRecord, KeepsTheFileAsItWasReadBeforeItMendsAValueThatTheGameNeverWrites) {
+    const std::vector<support::MendedCase> cases{
+        {R"({"game":{"coin":"5000"}})", "game.coin", 300},
+        {R"({"game":5})", "game.stage", 1},
+        {R"({"game":{"rate":{"count":2,"status":"later"}}})", "game.rate.status", "yet"},
+        {R"({"game":{"isFirst":"no"}})", "game.isFirst", true},
+        {R"({"items":{"hat":[1,"x"]}})", "items.hat.1", -1},
+        // An id that no item has is not taken for the last one.
+        {R"({"user":{"item":{"hat":99}}})", "user.item.hat", Data::StageRecord::noItem},
+        {R"({"potion":{"count":"x","since":-5}})", "potion.count", Data::PotionClock::capacity},
+        {R"({"game":{"stage":2,"coin":5000,"adsCount":-3,"rate":{"count":-3,"status":"done"},"isFirst":false},
+            "items":{"hat":[1,-1,0]},"user":{"item":{"hat":1}},"potion":{"count":2,"since":100}})",
+         "game.coin", 5000, false},
+        {R"({"kept":[1]})", "game.coin", 300, false},
+    };
+    for (const support::MendedCase& mended : cases) {
+        SCOPED_TRACE(mended.content);
+        // The bench would take the log of the start.
+        support::Play play(support::programOf([] { stagekit::initDataManager(); }), {},
+                           {{WidgetBench::recordFile, mended.content}});
+        support::expectMended(play, WidgetBench::recordFile, mended);
+    }
 }
 
 TEST(StageRecord, LeavingTheShopWearsOnlyWhatIsOwned) {
