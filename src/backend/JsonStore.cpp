@@ -35,7 +35,7 @@ std::shared_ptr<const Folder> openDocuments(const fs::path& path) {
 
 } // namespace
 
-JsonStore::JsonStore(fs::path folder, platform::Log& log, Durability durability)
+JsonStore::JsonStore(const fs::path& folder, platform::Log& log, Durability durability)
     : JsonStore(openDocuments(folder), log, durability) {}
 
 JsonStore::JsonStore(std::shared_ptr<const Folder> folder, platform::Log& log, Durability durability)
@@ -74,10 +74,13 @@ std::optional<Value> JsonStore::load(const std::string& file, Shape shape) {
     const std::optional<std::string> mended = mendedUtf8(reading.content);
     std::optional<Value> value = parseJson(mended.value_or(reading.content));
     if (value && (shape == Shape::array ? value->isArray() : value->isRecord())) {
+        // A file whose bytes are mended is kept as read already, or set aside before it is saved.
         if (mended && !keepCopy(file, reading.content, "holds bytes that are not UTF-8, which are replaced")) {
             unreadable.insert(file);
         }
-        asRead.insert_or_assign(file, std::move(reading.content));
+        if (!mended) {
+            asRead.insert_or_assign(file, std::move(reading.content));
+        }
         return value;
     }
     if (!setAside(file, "unreadable")) {

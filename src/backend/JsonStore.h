@@ -31,7 +31,7 @@ public:
 
     /// Finishes a unit that a kill interrupted, and drops the temporary files of any other, before anything is
     /// read. The process must be the folder's only user. Throws `ResourceError` when the unit cannot be finished.
-    JsonStore(std::filesystem::path folder, platform::Log& log, Durability durability = Durability::synced);
+    JsonStore(const std::filesystem::path& folder, platform::Log& log, Durability durability = Durability::synced);
     /// The same on a folder that is already open, such as the one that a `FolderLock` holds.
     JsonStore(std::shared_ptr<const Folder> folder, platform::Log& log, Durability durability = Durability::synced);
 
