@@ -42,6 +42,20 @@ TEST_F(StoreTest, SetsAnUnreadableFileAside) {
 
 /// The bad file is in a unit with a good one, so that a unit written without it would split the player's state.
 TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAsideNorSavesItsUnitWithoutIt) {
+    // What stands at the name: a file that is set aside as it is read, or one that is read but mended, and so must be
+    // kept as it was before it is saved over.
+    struct Bad {
+        const char* what;
+        std::string bytes;
+        std::optional<Value> read;
+        bool isMendedByTheGame = false;
+    };
+    const std::vector<Bad> bads{
+        {"not JSON", "precious", std::nullopt},
+        {"too large", "[\"" + std::string(JsonStore::largestFile, 'x') + "\"]", std::nullopt},
+        {"not UTF-8", "[\"\xff\"]", json("[\"\xef\xbf\xbd\"]")},
+        {"a value that the game never writes", "[7]", json("[7]"), true},
+    };
     struct Block {
         const char* what;
         std::function<void()> make;
@@ -58,31 +72,38 @@ TEST_F(StoreTest, NeverOverwritesAnUnreadableFileThatItCouldNotSetAsideNorSavesI
          },
          [&] { fs::remove(folder.path() / "a.json.bad.3"); }},
     };
-    for (const Block& block : blocks) {
-        SCOPED_TRACE(block.what);
-        clear();
-        put("a.json", "precious");
-        put("b.json", "[1]");
-        block.make();
-        {
-            JsonStore running(folder.path(), log());
-            EXPECT_EQ(running.load("a.json", Shape::array), std::nullopt);
-            EXPECT_EQ(running.load("b.json", Shape::array), json("[1]"));
-            savePair(running, 2, 2);
-            savePair(running, 3, 3);
-            EXPECT_EQ(bytesOf("a.json"), "precious");
-            EXPECT_EQ(bytesOf("b.json"), "[1]");
-            EXPECT_THAT(running.finalSave(), testing::Optional(HasSubstr("a.json")));
+    for (const Bad& bad : bads) {
+        for (const Block& block : blocks) {
+            SCOPED_TRACE(fmt::format("{}, {}", bad.what, block.what));
+            clear();
+            put("a.json", bad.bytes);
+            put("b.json", "[1]");
+            block.make();
+            {
+                JsonStore running(folder.path(), log());
+                EXPECT_EQ(running.load("a.json", Shape::array), bad.read);
+                if (bad.isMendedByTheGame) {
+                    running.keepAsRead("a.json", "holds a value that the game never writes");
+                }
+                EXPECT_EQ(running.load("b.json", Shape::array), json("[1]"));
+                savePair(running, 2, 2);
+                savePair(running, 3, 3);
+                EXPECT_EQ(bytesOf("a.json"), bad.bytes);
+                EXPECT_EQ(bytesOf("b.json"), "[1]");
+                EXPECT_THAT(running.finalSave(), testing::Optional(HasSubstr("a.json")));
 
-            // Once it can be, it is set aside before its name is saved to, and the unit goes whole.
-            block.undo();
-            savePair(running, 4, 4);
+                // Once it can be, it is set aside before its name is saved to, and the unit goes whole; only once,
+                // so that the copy is not pushed out by the player's own saves.
+                block.undo();
+                savePair(running, 4, 4);
+                savePair(running, 5, 5);
+            }
+            const JsonStore restarted(folder.path(), log());
+            EXPECT_EQ(bytesOf("a.json"), "[5]");
+            EXPECT_EQ(bytesOf("b.json"), "[5]");
+            const bool isCopyAtFirstName = std::string_view(block.what) == "the set-aside is refused";
+            EXPECT_EQ(bytesOf(isCopyAtFirstName ? "a.json.bad" : "a.json.bad.3"), bad.bytes);
         }
-        const JsonStore restarted(folder.path(), log());
-        EXPECT_EQ(bytesOf("a.json"), "[4]");
-        EXPECT_EQ(bytesOf("b.json"), "[4]");
-        const bool isCopyAtFirstName = std::string_view(block.what) == "the set-aside is refused";
-        EXPECT_EQ(bytesOf(isCopyAtFirstName ? "a.json.bad" : "a.json.bad.3"), "precious");
     }
 }
 
