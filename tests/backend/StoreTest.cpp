@@ -330,6 +330,15 @@ TEST_F(StoreTest, WritesThroughASymbolicLink) {
     EXPECT_EQ(readWhole(target), "[2]");
     EXPECT_EQ(store.load("file.json", Shape::array), json("[2]"));
 
+    // And through a link to a link.
+    replaceWhole(elsewhere.path() / "chained.json", "[1]", Durability::cached);
+    fs::create_symlink(elsewhere.path() / "chained.json", elsewhere.path() / "hop");
+    fs::create_symlink(elsewhere.path() / "hop", folder.path() / "chained.json");
+    EXPECT_EQ(store.load("chained.json", Shape::array), json("[1]"));
+    store.save("chained.json", json("[3]"));
+    EXPECT_TRUE(fs::is_symlink(elsewhere.path() / "hop"));
+    EXPECT_EQ(readWhole(elsewhere.path() / "chained.json"), "[3]");
+
     // On a first start, a folder that a link leads to is made by the first save.
     clear();
     fs::create_symlink(elsewhere.path() / "later/other.json", folder.path() / "other.json");
