@@ -380,10 +380,10 @@ TEST_F(StoreTest, TheCommitRecordIsNeverFollowedNorOpenedAndWhatStandsThereNever
         EXPECT_EQ(bytesOf("a.json"), "[3]");
         EXPECT_EQ(bytesOf("b.json"), "[4]");
         EXPECT_EQ(snapshot(sibling.path()), outside);
-        // A folder that held something is kept under another name.
-        if (fs::exists(folder.path() / "saving.commit.bad")) {
-            EXPECT_EQ(readWhole(folder.path() / "saving.commit.bad/kept"), "kept");
-        }
+        // A folder that held something, the last case, is kept under another name.
+        const bool heldSomething = stray + 1 == strays.size();
+        EXPECT_EQ(readWhole(folder.path() / "saving.commit.bad/kept"),
+                  heldSomething ? std::optional("kept") : std::nullopt);
     }
 }
 
