@@ -436,9 +436,11 @@ TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
                              "other.json.1-1.tmp", "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
         replaceWhole(sibling.path() / name, name, Durability::cached);
     }
+    // Only a file is ever the store's own, whatever its name.
+    fs::create_directory(sibling.path() / "notes.json.6-7.tmp");
     const JsonStore started(folder.path(), log());
     EXPECT_EQ(snapshot(sibling.path()),
-              (support::Strings{"notes.json 1 [1]", "notes.json.1.tmp 1 notes.json.1.tmp",
+              (support::Strings{"notes.json 1 [1]", "notes.json.1.tmp 1 notes.json.1.tmp", "notes.json.6-7.tmp 2 ",
                                 "notes.json.draft.tmp 1 notes.json.draft.tmp",
                                 "notes.json.my-draft.tmp 1 notes.json.my-draft.tmp", "notes.json.tmp 1 notes.json.tmp",
                                 "other.json.1-1.tmp 1 other.json.1-1.tmp"}));
