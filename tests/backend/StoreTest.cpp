@@ -197,13 +197,14 @@ TEST_F(StoreTest, AUnitThatFailsAtAnyStepIsLaterStoredWholeAndNeverRolledBack) {
         int after;
         int error;
         const char* savedAgain;
+        const char* named; ///< The file that the line names.
     };
     const std::vector<Failure> failures{
-        {"the disk fills up on the second file", Step::write, 1, ENOSPC, "b.json"},
-        {"the disk fills up on the record", Step::write, 2, ENOSPC, "a.json"},
-        {"the record's rename is refused", Step::rename, 0, EROFS, "b.json"},
-        {"the first file's rename is refused", Step::rename, 1, EROFS, "a.json"},
-        {"the second file's rename is refused", Step::rename, 2, EDQUOT, "b.json"},
+        {"the disk fills up on the second file", Step::write, 1, ENOSPC, "b.json", "b.json"},
+        {"the disk fills up on the record", Step::write, 2, ENOSPC, "a.json", "saving.commit"},
+        {"the record's rename is refused", Step::rename, 0, EROFS, "b.json", "saving.commit"},
+        {"the first file's rename is refused", Step::rename, 1, EROFS, "a.json", "a.json"},
+        {"the second file's rename is refused", Step::rename, 2, EDQUOT, "b.json", "b.json"},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.what);
@@ -215,7 +216,8 @@ TEST_F(StoreTest, AUnitThatFailsAtAnyStepIsLaterStoredWholeAndNeverRolledBack) {
             failOnce(failure.step, failure.after, failure.error);
             savePair(running, 2, 2);
             setFaultPoint(nullptr);
-            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("cannot save")));
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(
+                                   fmt::format("cannot save {}: ", (folder.path() / failure.named).string()))));
             {
                 // Should the game be killed now, the next start finds the pair whole.
                 const drive::TemporaryFolder killed;
