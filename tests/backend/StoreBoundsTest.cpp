@@ -127,7 +127,12 @@ TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
             support::heedPermissions(false);
             fs::permissions(linked, fs::perms::owner_all);
         }
-        EXPECT_THAT(line, testing::AllOf(HasSubstr(JsonStore::commitRecord), testing::Not(HasSubstr("\n"))));
+        // The line says that the unit stays for the next start, or, where the record itself cannot be read, that
+        // nothing is saved.
+        EXPECT_THAT(line, testing::AllOf(HasSubstr(JsonStore::commitRecord),
+                                         testing::AnyOf(HasSubstr("left as it is for the next start"),
+                                                        HasSubstr("nothing is saved")),
+                                         testing::Not(HasSubstr("\n"))));
         EXPECT_EQ(snapshot(folder.path()), recorded);
         EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("finished"))));
 
