@@ -78,6 +78,7 @@ TEST(StageRecord, KeepsTheFileAsItWasReadBeforeItMendsAValueThatTheGameNeverWrit
         // An id that no item has is not taken for the last one.
         {R"({"user":{"item":{"hat":99}}})", "user.item.hat", Data::StageRecord::noItem},
         {R"({"potion":{"count":"x","since":-5}})", "potion.count", Data::PotionClock::capacity},
+        {R"({"potion":{"since":-5}})", "potion.since", 0},
         {R"({"game":{"stage":2,"coin":5000,"adsCount":-3,"rate":{"count":-3,"status":"done"},"isFirst":false},
             "items":{"hat":[1,-1,0]},"user":{"item":{"hat":1}},"potion":{"count":2,"since":100}})",
          "game.coin", 5000, false},
