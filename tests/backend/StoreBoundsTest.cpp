@@ -148,6 +148,23 @@ TEST_F(StoreTest, AStartThatCannotFinishARecordedUnitKeepsItWholeAndStops) {
     }
 }
 
+/// The renames of the record go through and the record goes; then a leftover cannot be removed, on every try.
+TEST_F(StoreTest, AStartThatFinishedARecordedUnitBeforeAFaultNeverSaysThatTheUnitIsLeft) {
+    savePair(store, 1, 1);
+    killAtRename(folder.path(), log(), 2);
+    put("c.json.1-1.tmp", "[9]");
+    static int removes = 0;
+    removes = 0;
+    setFaultPoint([](Step step) { return step == Step::remove && ++removes > 1 ? EIO : 0; });
+    const std::string line = refusal([&] { const JsonStore started(folder.path(), log()); });
+    setFaultPoint(nullptr);
+    EXPECT_THAT(line, testing::AllOf(HasSubstr((folder.path() / "c.json.1-1.tmp").string()),
+                                     HasSubstr("nothing is saved"), testing::Not(HasSubstr("records"))));
+    EXPECT_FALSE(fs::exists(folder.path() / JsonStore::commitRecord));
+    EXPECT_EQ(bytesOf("a.json"), "[2]");
+    EXPECT_EQ(bytesOf("b.json"), "[2]");
+}
+
 TEST_F(StoreTest, AUnitWithALinkedFileWhoseFolderIsBrieflyGoneIsHeldWhole) {
     const fs::path linked = sibling.path() / "linked";
     // Moved away and nothing in its place, as a folder being synced or a mount gone leaves it; or a file there.
