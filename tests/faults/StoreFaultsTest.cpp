@@ -115,12 +115,13 @@ TEST(StoreFaults, ACallThatFailsOnceNeitherStartsTheGameOverNorSplitsASale) {
         const char* what;
         Step step;
         When when;
+        const char* named = nullptr; ///< At a sale, the file that the failed save's line names.
     };
     const std::vector<Fault> faults{
         {"a look at the open game file as the game starts", Step::lookAt, When::starting},
         {"reading the fruit file's link as it starts", Step::readLink, When::starting},
-        {"reading the fruit file's link at a sale", Step::readLink, When::selling},
-        {"a look at a file as a sale is saved", Step::lookUp, When::selling},
+        {"reading the fruit file's link at a sale", Step::readLink, When::selling, "fruitfile.json"},
+        {"a look at a file as a sale is saved", Step::lookUp, When::selling, "gamefile.json"},
         {"a look at a recorded temporary file as the sale is finished", Step::lookUp, When::finishing},
         {"a rename as the sale is finished", Step::rename, When::finishing},
     };
@@ -146,7 +147,12 @@ TEST(StoreFaults, ACallThatFailsOnceNeitherStartsTheGameOverNorSplitsASale) {
         sell();
         sell();
         backend::setFaultPoint(nullptr);
-        EXPECT_THAT(logged(*game), testing::Not(testing::Contains(testing::HasSubstr("regular"))));
+        const std::vector<std::string> lines = logged(*game);
+        EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("regular"))));
+        if (fault.named) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(
+                                   fmt::format("cannot save {}: ", (documents.path() / fault.named).string()))));
+        }
         game->quit();
 
         // Coins and fruit of each sale agree, and the last one is kept.
