@@ -548,30 +548,33 @@ TEST_F(StoreTest, AFileThatTwoSavesLeadToIsLeftAloneByTheOneThatLinksToIt) {
          },
          {"a.json", "b.json"}},
     };
-    for (const Sharing& sharing : sharings) {
-        SCOPED_TRACE(sharing.what);
-        clear();
-        fs::remove(shared);
-        sharing.make();
-        const support::Strings before = snapshot(folder.path());
-        lines.clear();
-        {
-            JsonStore running(folder.path(), log());
-            for (const char* file : {"a.json", "b.json"}) {
-                const bool isLeftAlone = std::ranges::find(sharing.leftAlone, file) != sharing.leftAlone.end();
-                EXPECT_EQ(running.load(file, Shape::array), isLeftAlone ? std::nullopt : std::optional(json("[1]")))
-                    << file;
+    // The game saves a file that it has not read, as it does the one of its sends.
+    for (const bool isRead : {true, false}) {
+        for (const Sharing& sharing : sharings) {
+            SCOPED_TRACE(fmt::format("{}, {}", sharing.what, isRead ? "read first" : "saved unread"));
+            clear();
+            fs::remove(shared);
+            sharing.make();
+            const support::Strings before = snapshot(folder.path());
+            lines.clear();
+            {
+                JsonStore running(folder.path(), log());
+                for (const std::string& file : isRead ? support::Strings{"a.json", "b.json"} : support::Strings{}) {
+                    const bool isLeftAlone = std::ranges::find(sharing.leftAlone, file) != sharing.leftAlone.end();
+                    EXPECT_EQ(running.load(file, Shape::array), isLeftAlone ? std::nullopt : std::optional(json("[1]")))
+                        << file;
+                }
+                running.save("b.json", Value::Array{2});
+                savePair(running, 3, 4);
             }
-            running.save("b.json", Value::Array{2});
-            savePair(running, 3, 4);
-        }
-        EXPECT_EQ(lines.size(), sharing.leftAlone.size());
-        EXPECT_THAT(lines, testing::Each(HasSubstr("is not a regular file, and is left alone")));
-        EXPECT_EQ(readWhole(folder.path() / "a.json"), sharing.leftAlone.size() == 1 ? "[3]" : "[1]");
-        EXPECT_EQ(readWhole(shared), sharing.leftAlone.size() == 1 ? std::nullopt : std::optional("[1]"));
-        EXPECT_TRUE(fs::is_symlink(folder.path() / "b.json"));
-        if (sharing.leftAlone.size() == 2) {
-            EXPECT_EQ(snapshot(folder.path()), before);
+            EXPECT_EQ(lines.size(), sharing.leftAlone.size());
+            EXPECT_THAT(lines, testing::Each(HasSubstr("is not a regular file, and is left alone")));
+            EXPECT_EQ(readWhole(folder.path() / "a.json"), sharing.leftAlone.size() == 1 ? "[3]" : "[1]");
+            EXPECT_EQ(readWhole(shared), sharing.leftAlone.size() == 1 ? std::nullopt : std::optional("[1]"));
+            EXPECT_TRUE(fs::is_symlink(folder.path() / "b.json"));
+            if (sharing.leftAlone.size() == 2) {
+                EXPECT_EQ(snapshot(folder.path()), before);
+            }
         }
     }
 }
