@@ -434,8 +434,9 @@ TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
     // The record and the copies are never followed.
     fs::create_symlink(sibling.path() / "other.json", folder.path() / JsonStore::commitRecord);
     fs::create_symlink(sibling.path() / "other.json", folder.path() / "file.json.bad");
-    for (const char* name : {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "notes.json.my-draft.tmp",
-                             "other.json.1-1.tmp", "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
+    for (const char* name :
+         {"notes.json.draft.tmp", "notes.json.tmp", "notes.json.1.tmp", "notes.json.my-draft.tmp",
+          "notes.json.draft-2.tmp", "other.json.1-1.tmp", "notes.json.2-3.tmp", "notes.json.bad.4-5.tmp"}) {
         replaceWhole(sibling.path() / name, name, Durability::cached);
     }
     // Only a file is ever the store's own, whatever its name.
@@ -443,6 +444,7 @@ TEST_F(StoreTest, BesideALinkedSaveOnlyTheStoresOwnTemporaryFilesAreRemoved) {
     const JsonStore started(folder.path(), log());
     EXPECT_EQ(snapshot(sibling.path()),
               (support::Strings{"notes.json 1 [1]", "notes.json.1.tmp 1 notes.json.1.tmp", "notes.json.6-7.tmp 2 ",
+                                "notes.json.draft-2.tmp 1 notes.json.draft-2.tmp",
                                 "notes.json.draft.tmp 1 notes.json.draft.tmp",
                                 "notes.json.my-draft.tmp 1 notes.json.my-draft.tmp", "notes.json.tmp 1 notes.json.tmp",
                                 "other.json.1-1.tmp 1 other.json.1-1.tmp"}));
