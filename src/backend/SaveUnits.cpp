@@ -24,14 +24,13 @@ void syncFolders(const std::vector<const Place*>& places, Durability durability)
 } // namespace
 
 bool JsonStore::writeUnit(const Files& files) {
-    std::vector<Replacement> unit;
+    std::optional<std::vector<Replacement>> prepared = prepareUnit(files);
+    if (!prepared) {
+        return false;
+    }
+    std::vector<Replacement>& unit = *prepared;
     std::string_view failing;
     try {
-        std::optional<std::vector<Replacement>> prepared = prepareUnit(files);
-        if (!prepared) {
-            return false;
-        }
-        unit = std::move(*prepared);
         for (Replacement& replacement : unit) {
             failing = replacement.file;
             writeBeside(replacement.target, replacement.content, durability, replacement.temporary);
@@ -48,8 +47,7 @@ bool JsonStore::writeUnit(const Files& files) {
                 removeLeftover(replacement.target.beside(replacement.temporary));
             }
         }
-        logFailure(failing.empty() && !files.empty() ? std::string_view(files.front().first) : failing,
-                   describe(fault));
+        logFailure(failing, describe(fault));
         return false;
     }
     return renameUnit(unit);
